@@ -1,0 +1,52 @@
+#pragma once
+// The profile service: profiles are text INI files whose applications ([name] lines)
+// hold keys (key=value lines). The user profile (handle ProfileUser, -1) and the
+// system profile (ProfileSystem, -2) are always open; other files open by path.
+//
+// Where the two standard profiles live: $NORIX_USER_PROFILE / $NORIX_SYSTEM_PROFILE,
+// else $XDG_CONFIG_HOME/norix/user.ini and system.ini (~/.config when unset).
+// They and their folders are created at the first write.
+//
+// A write is on disk before the call returns, and a profile is replaced whole and
+// atomically; what a write does not touch stays byte for byte. A file that is not a
+// profile never opens and is never written. Every call is safe from any thread.
+// Calls report failure by returning false (0); nothing here throws.
+
+#include <cstdint>
+
+using HINI = std::uint32_t;
+using HAB = std::uint32_t;
+using HWND = std::uint32_t;
+
+inline constexpr HINI ProfileUser = 0xFFFFFFFFu;    // -1, HINI_USER_PROFILE
+inline constexpr HINI ProfileSystem = 0xFFFFFFFEu;  // -2, HINI_SYSTEM_PROFILE
+inline constexpr HWND HwndDesktop = 1;
+
+// The anchor block of the calling thread's window-system context; the profile
+// service accepts any anchor block, and none (0) too.
+HAB WinQueryAnchorBlock(HWND window);
+
+// Opens the profile at fileName; 0 when it cannot be opened or is not a profile.
+// A path that does not exist opens as an empty profile, created at its first write.
+HINI PrfOpenProfile(HAB anchorBlock, const char* fileName);
+
+// Closes a handle from PrfOpenProfile; the two standard profiles cannot be closed.
+bool PrfCloseProfile(HINI profile);
+
+// application and key null: the application names, each with its NUL, ended by an
+// empty name. application given, key null: that application's key names, same form.
+// Both given: the size of the key's data.
+bool PrfQueryProfileSize(HINI profile, const char* application, const char* key, std::uint32_t* size);
+
+// As PrfQueryProfileSize, but copies the list or data into buffer. bufferLength: in,
+// the buffer's size; out, the bytes copied (what does not fit is cut).
+bool PrfQueryProfileData(HINI profile, const char* application, const char* key, void* buffer,
+                         std::uint32_t* bufferLength);
+
+// key and data given: sets the key, creating the application. key given, data null:
+// deletes the key. key and data null: deletes the application with all its keys.
+// Deleting what does not exist fails. Names that cannot stand in an INI line
+// faithfully (holding "]" in an application, "=" in a key, a leading ";" or "#",
+// a line end, a NUL, leading or trailing blanks, or an empty name) fail and change nothing.
+bool PrfWriteProfileData(HINI profile, const char* application, const char* key, const void* data,
+                         std::uint32_t length);
