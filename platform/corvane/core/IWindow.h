@@ -5,6 +5,7 @@
 #include "platform/corvane/core/IEvent.h"
 
 class QObject;
+class QWidget;
 
 class IWindow {
 public:
@@ -17,6 +18,10 @@ public:
     // thread. Events posted from one thread arrive in the order they were posted.
     // False when the window is gone or has no object to receive it.
     virtual bool postEvent(const IEvent& event) const;
+
+    // The widget that draws the window; null for a window without one. Defined by the
+    // windows part (corvane_windows), which every drawing window links.
+    QWidget* widget() const;
 
 protected:
     // The Qt object that receives posted events; set by the windows part.

@@ -12,13 +12,22 @@ public:
     char** argv() const { return argv_; }
 
     // True when a display can be reached (starting the window system if needed).
+    // Never ends the process: a display that cannot be opened gives false.
     bool hasDisplay();
+
+    // Starts the window system if it is not running yet. Without a display the
+    // windows are built all the same but nobody sees them.
+    void startWindowSystem();
 
     // Runs the message loop of the first thread until it is ended.
     void run();
+    // Ends the message loop that run() is running.
+    void exit();
 
 private:
     IApplication() = default;
     int argc_ = 0;
     char** argv_ = nullptr;
+    bool started_ = false;
+    bool displayReached_ = false;
 };
