@@ -2,17 +2,25 @@
 // Text-mode file streams of the runtime library: written LF becomes CR LF in the
 // file, CR LF in the file is read as LF, and a lone CR passes unchanged.
 //
-// Positions (tellg/tellp, seekg) are byte offsets in the file, so a position taken
-// while reading can be sought back to. The buffer is fixed: the stream's own, or one
-// the caller hands over with rdbuf()->pubsetbuf() before the first read or write
-// (the caller keeps it alive until the stream is closed). Memory does not grow with
-// the file.
+// Reading positions (tellg, seekg) are byte offsets in the file, so a position taken
+// while reading can be sought back to; tellg costs no work. The writing position
+// (tellp) counts the characters handed to the stream, a line feed as one, so the
+// difference of two tellp() is what was written between them. Writing streams
+// cannot seek.
+//
+// The buffer is fixed: the stream's own (allocated at the first read or write), or
+// one the caller hands over with rdbuf()->pubsetbuf() after open and before the first
+// read or write (at least 2 bytes; the caller keeps it alive until the stream is
+// closed). Memory does not grow with the file.
+//
+// A failed write sets badbit on the stream; close() tells whether every character
+// reached the file. Opening a folder or a missing file fails.
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
-#include <vector>
 
 class TextFileBuffer : public std::streambuf {
 public:
@@ -37,19 +45,31 @@ protected:
     pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
 
 private:
+    bool ensureBuffer();
+    void useBuffer(char* buffer, std::size_t size);
+    bool fill();
     bool flushPut();
+    bool drainStaging();
     bool writeAll(const char* data, std::size_t size);
+    off_type readPosition() const;
+    pos_type seekRead(off_type position);
 
     int fd_ = -1;
     Mode mode_ = Mode::Read;
-    std::vector<char> own_;
+    std::unique_ptr<char[]> own_;
     char* buffer_ = nullptr;
     std::size_t capacity_ = 0;
-    char* staging_ = nullptr;          // translation area for writes (second half of the buffer)
+    // Reading: buffer_ holds rawEnd_ raw file bytes starting at file offset
+    // bufferFileOffset_; the get area is a run of them without a CR LF pair.
+    off_type bufferFileOffset_ = 0;
+    std::size_t rawEnd_ = 0;
+    bool endOfFile_ = false;
+    // Writing: the put area is the first part of buffer_, the rest (staging_) holds
+    // translated bytes until it is full or flushed.
+    char* staging_ = nullptr;
     std::size_t stagingSize_ = 0;
-    off_type bufferFileOffset_ = 0;    // file offset of eback() while reading
-    std::size_t rawEnd_ = 0;           // raw bytes held in buffer_ while reading
-    off_type filePosition_ = 0;        // offset of the next byte the file descriptor gives or takes
+    std::size_t stagingUsed_ = 0;
+    off_type charactersFlushed_ = 0;   // characters that left the put area
     bool failed_ = false;
 };
 
