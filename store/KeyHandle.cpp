@@ -1,0 +1,130 @@
+#include "store/KeyHandle.h"
+
+#include "platform/corvane/core/IResourceLibrary.h"
+#include "platform/keldra/Keldra.h"
+#include "platform/profile/Profile.h"
+
+#include <string>
+
+namespace {
+
+struct RootEntry {
+    std::uint8_t code;
+    unsigned long nameId;
+    std::uint8_t kind;
+    std::uint32_t handle;
+};
+
+constexpr RootEntry roots[] = {
+    {RootClassesRoot, 10102, KeyKindRegistry, KeldraClassesRoot},
+    {RootCurrentUser, 10103, KeyKindRegistry, KeldraCurrentUser},
+    {RootLocalMachine, 10104, KeyKindRegistry, KeldraLocalMachine},
+    {RootUsers, 10105, KeyKindRegistry, KeldraUsers},
+    {RootCurrentConfig, 10106, KeyKindNone, 0},
+    {RootDynData, 10107, KeyKindNone, 0},
+    {RootSystemProfile, 10108, KeyKindProfile, ProfileSystem},
+    {RootUserProfile, 10109, KeyKindProfile, ProfileUser},
+};
+
+// The roots a key path may name, in the order they are compared.
+constexpr std::uint8_t parsedRoots[] = {RootClassesRoot, RootCurrentUser, RootLocalMachine,
+                                        RootUsers, RootSystemProfile, RootUserProfile};
+
+const RootEntry* rootEntry(std::uint8_t code)
+{
+    for (const RootEntry& entry : roots)
+        if (entry.code == code)
+            return &entry;
+    return nullptr;
+}
+
+// The profile path inside a root: the text between its first and last double quote;
+// a single quote keeps the text before it.
+std::string unquotedProfilePath(std::string root)
+{
+    std::size_t last = root.rfind('"');
+    if (last == std::string::npos)
+        return root;
+    root.erase(last);
+    std::size_t first = root.find('"');
+    if (first != std::string::npos)
+        root.erase(0, first + 1);
+    return root;
+}
+
+} // namespace
+
+unsigned long rootNameId(RootCode code)
+{
+    const RootEntry* entry = rootEntry(code);
+    return entry ? entry->nameId : 0;
+}
+
+KeyHandle keyHandleForRoot(std::uint8_t code)
+{
+    const RootEntry* entry = rootEntry(code);
+    if (!entry)
+        return KeyHandle();
+    return KeyHandle(entry->kind, entry->handle);
+}
+
+KeyHandle parseKeyPath(const char* text)
+{
+    const std::string path = text ? text : "";
+    KeyHandle key;
+    key.subKey = IString(path);
+    key.hasSubKey = 1;
+
+    // A quoted profile path may hold backslashes: look for the separator after its quotes.
+    std::size_t searchFrom = 0;
+    std::size_t firstQuote = path.find('"');
+    if (firstQuote != std::string::npos) {
+        std::size_t secondQuote = path.find('"', firstQuote + 1);
+        if (secondQuote != std::string::npos)
+            searchFrom = secondQuote;
+    }
+    std::size_t separator = path.find('\\', searchFrom);
+    std::string root = path.substr(0, separator);
+    if (separator != std::string::npos) {
+        key.subKey = IString(path.substr(separator + 1));
+    } else {
+        key.subKey = IString();
+        key.hasSubKey = 0;
+    }
+
+    IResourceLibrary resources;
+    for (std::uint8_t code : parsedRoots) {
+        const RootEntry* entry = rootEntry(code);
+        if (resources.loadString(entry->nameId) == IString(root)) {
+            key.kind = entry->kind;
+            key.nativeHandle = entry->handle;
+            return key;
+        }
+    }
+
+    std::string file = unquotedProfilePath(root);
+    key.kind = KeyKindProfile;
+    key.nativeHandle = openProfileFile(nullptr, file.c_str());
+    key.profileFile = IString(file);
+    return key;
+}
+
+std::uint32_t openProfileFile(const char* directory, const char* name)
+{
+    std::string path = name ? name : "";
+    if (directory && *directory) {
+        std::string folder = directory;
+        path = folder.back() == '/' ? folder + path : folder + "/" + path;
+    }
+    return PrfOpenProfile(WinQueryAnchorBlock(HwndDesktop), path.c_str());
+}
+
+std::uint32_t userProfileHandle()
+{
+    return ProfileUser;
+}
+
+std::uint32_t systemProfileHandle()
+{
+    return ProfileSystem;
+}

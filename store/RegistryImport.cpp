@@ -1,0 +1,438 @@
+// Reading registration-entries files into the store.
+
+#include "store/NotifyEvent.h"
+#include "store/RegistryServiceStore.h"
+#include "store/StreamCursor.h"
+
+#include "platform/corvane/core/IWindow.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The header is looked for in pieces of this many characters.
+constexpr std::size_t headerPieceLength = 255;
+
+// Data larger than the registry takes are not read into memory: such a value is
+// passed over instead of allocating without bound.
+constexpr std::uint64_t largestValueData = 16u * 1024u * 1024u;
+
+bool holdsHeader(std::string_view text)
+{
+    return text.find("REGEDIT4") != std::string_view::npos || text.find("regedit4") != std::string_view::npos;
+}
+
+// Reads a run of hexadecimal digits after blanks, keeping the low bits that fit in
+// value. False, with the stream failed, when no digit stands there.
+template <typename Number>
+bool readHexNumber(StreamCursor& cursor, Number& value)
+{
+    while (StreamCursor::isBlank(cursor.peek()))
+        cursor.take();
+    int digit = StreamCursor::hexValue(cursor.peek());
+    if (digit < 0) {
+        cursor.fail();
+        return false;
+    }
+    value = 0;
+    while (digit >= 0) {
+        cursor.take();
+        value = static_cast<Number>((value << 4) | static_cast<Number>(digit));
+        digit = StreamCursor::hexValue(cursor.peek());
+    }
+    return true;
+}
+
+// One walk over quoted string pieces, counting or copying their characters.
+std::uint64_t walkString(StreamCursor& cursor, std::uint8_t* copyTo, std::uint64_t copyCount)
+{
+    bool inside = false;
+    bool continued = false;
+    std::uint64_t count = 0;
+    while (copyTo == nullptr || count < copyCount) {
+        int ch = cursor.peek();
+        if (ch == StreamCursor::end)
+            break;
+        if (ch == '"') {
+            cursor.take();
+            inside = !inside;
+            continued = false;
+        } else if (StreamCursor::isLineEnd(ch)) {
+            if (!continued)
+                break;
+            cursor.take();
+            continued = false;
+        } else if (inside) {
+            cursor.take();
+            if (copyTo)
+                copyTo[count] = static_cast<std::uint8_t>(ch);
+            ++count;
+        } else {
+            cursor.take();
+            if (ch == '\\')
+                continued = true;
+        }
+    }
+    return count;
+}
+
+// One walk over hexadecimal entries, counting or storing them. False when an entry
+// holds no digit (the stream is then failed).
+bool walkHex(StreamCursor& cursor, std::uint8_t* storeTo, std::uint64_t storeCount, std::uint64_t& count)
+{
+    bool continued = false;
+    count = 0;
+    while (storeTo == nullptr || count < storeCount) {
+        while (StreamCursor::isBlank(cursor.peek()))
+            cursor.take();
+        int ch = cursor.peek();
+        if (ch == StreamCursor::end)
+            break;
+        if (ch == '\\') {
+            cursor.take();
+            continued = true;
+            continue;
+        }
+        if (StreamCursor::isLineEnd(ch)) {
+            if (!continued)
+                break;
+            cursor.take();
+            continued = false;
+            continue;
+        }
+        std::uint8_t byte = 0;
+        if (!readHexNumber(cursor, byte))
+            return false;
+        if (storeTo)
+            storeTo[count] = byte;
+        ++count;
+        // The separator is never a line end: that would swallow the next value line.
+        int separator = cursor.peek();
+        if (separator != StreamCursor::end && !StreamCursor::isLineEnd(separator)) {
+            cursor.take();
+            if (separator == '\\')
+                continued = true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int RegistryServiceStore::importFile(IWindow* notifyWindow, std::istream& in, std::uint8_t*, IString& lastLine)
+{
+    if (!in.good())
+        return 1;
+    in.setf(std::ios_base::hex, std::ios_base::basefield);
+    if (!readHeader(in, lastLine))
+        return 0;
+
+    while (true) {
+        StreamPos start = findKeyStart(in);
+        StreamPos end = findKeyEnd(in);
+        if (start == NoStart || end <= start) {
+            skipLine(in);
+            if (in.good())
+                continue;
+            return 1;
+        }
+
+        IString keyPath;
+        readKeyName(keyPath, start, end, in);
+        KeyHandle path = parseKeyPath(keyPath);
+
+        KeyHandle key;
+        if (!openKey(path, AccessImport, key) && !createKey(path, key))
+            return 0;
+
+        while (true) {
+            StreamPos nameStart = findValueNameStart(in);
+            StreamPos nameEnd = findValueNameEnd(in);
+            if (nameStart == NoStart || nameStart >= nameEnd)
+                break;
+            IString name;
+            readValueName(name, nameStart, nameEnd, in);
+            std::uint8_t type = readValueType(in);
+            if (type == ValueTypeString || type == ValueTypeDword || type == ValueTypeBinary) {
+                int length = 0;
+                std::uint8_t* data = type == ValueTypeString ? readStringData(in, &length)
+                                     : type == ValueTypeDword ? readDwordData(in, &length)
+                                                              : readHexData(in, &length);
+                // A binary value may be empty; a length of -1 marks data too large to take.
+                if (data || (type == ValueTypeBinary && length == 0 && in.good()))
+                    setValue(key, name, type, data, static_cast<std::uint32_t>(length));
+                delete[] data;
+            }
+            skipLine(in);
+            if (!in.good())
+                break;
+        }
+
+        notifyImported(notifyWindow, key);
+        closeKey(key, 1);
+        // The file that the key path opened for an application's section is not needed
+        // again; left open, every section would hold one more handle.
+        if (path.kind == KeyKindProfile && path.hasSubKey == 1 && !path.profileFile.isEmpty()) {
+            KeyHandle profileRoot(KeyKindProfile, path.nativeHandle);
+            closeKey(profileRoot, 1);
+        }
+        skipLine(in);
+        if (!in.good())
+            return 1;
+    }
+}
+
+int RegistryServiceStore::notifyImported(IWindow* window, const KeyHandle& key)
+{
+    if (!window || key.kind != KeyKindProfile)
+        return 0;
+    NotifyEvent event(NotifyProfileImported, 2, key.profileFile, 0);
+    event.postTo(*window);
+    return 1;
+}
+
+int RegistryServiceStore::readHeader(std::istream& in, IString& lastLine)
+{
+    StreamCursor cursor(in);
+    // A long line is read in pieces; the tail of the pieces before is kept so that
+    // the word is found where it straddles two of them.
+    constexpr std::size_t carriedLength = 7;
+    while (true) {
+        std::string piece;
+        std::string carried;
+        bool readAny = false;
+        while (true) {
+            int ch = cursor.take();
+            if (ch == StreamCursor::end) {
+                if (!readAny)
+                    return 0;
+                lastLine = IString(piece);
+                return holdsHeader(carried + piece) ? 1 : 0;
+            }
+            readAny = true;
+            if (StreamCursor::isLineEnd(ch))
+                break;
+            piece += static_cast<char>(ch);
+            if (piece.size() == headerPieceLength) {
+                lastLine = IString(piece);
+                std::string joined = carried + piece;
+                if (holdsHeader(joined)) {
+                    skipLine(in);
+                    return 1;
+                }
+                carried = joined.substr(joined.size() - carriedLength);
+                piece.clear();
+            }
+        }
+        lastLine = IString(piece);
+        if (holdsHeader(carried + piece))
+            return 1;
+    }
+}
+
+StreamPos RegistryServiceStore::skipLine(std::istream& in)
+{
+    StreamCursor cursor(in);
+    int ch = cursor.peek();
+    while (ch != StreamCursor::end && !StreamCursor::isLineEnd(ch)) {
+        cursor.take();
+        ch = cursor.peek();
+    }
+    cursor.take();
+    return cursor.position();
+}
+
+StreamPos RegistryServiceStore::findKeyStart(std::istream& in)
+{
+    StreamCursor cursor(in);
+    while (true) {
+        int ch = cursor.peek();
+        if (ch == StreamCursor::end)
+            return NoStart;
+        if (StreamCursor::isLineEnd(ch)) {
+            skipLine(in);
+            continue;
+        }
+        cursor.take();
+        if (ch == '[')
+            return cursor.position();
+    }
+}
+
+StreamPos RegistryServiceStore::findKeyEnd(std::istream& in)
+{
+    StreamCursor cursor(in);
+    StreamPos restore = cursor.position();
+    if (restore < 0)
+        return NoEnd;
+    StreamPos found = NoEnd;
+    while (true) {
+        int ch = cursor.take();
+        if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
+            break;
+        if (ch == ']') {
+            found = cursor.position();
+            break;
+        }
+    }
+    cursor.seek(restore);
+    return found;
+}
+
+void RegistryServiceStore::readKeyName(IString& out, StreamPos start, StreamPos end, std::istream& in)
+{
+    StreamCursor cursor(in);
+    cursor.seek(start);
+    std::string name;
+    while (true) {
+        int ch = cursor.take();
+        if (ch == StreamCursor::end || ch == ']')
+            break;
+        name += static_cast<char>(ch);
+    }
+    out = IString(std::move(name));
+    cursor.seek(end);
+    skipLine(in);
+}
+
+StreamPos RegistryServiceStore::findValueNameStart(std::istream& in)
+{
+    StreamCursor cursor(in);
+    int ch = cursor.peek();
+    while (StreamCursor::isBlank(ch)) {
+        cursor.take();
+        ch = cursor.peek();
+    }
+    if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
+        return NoStart;
+    return cursor.position();
+}
+
+StreamPos RegistryServiceStore::findValueNameEnd(std::istream& in)
+{
+    StreamCursor cursor(in);
+    StreamPos restore = cursor.position();
+    if (restore < 0 || !in.good())
+        return NoEnd;
+    StreamPos found = NoEnd;
+    while (true) {
+        int ch = cursor.take();
+        if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
+            break;
+        if (ch == '=') {
+            found = cursor.position();
+            break;
+        }
+    }
+    cursor.seek(restore);
+    return found;
+}
+
+void RegistryServiceStore::readValueName(IString& out, StreamPos start, StreamPos end, std::istream& in)
+{
+    StreamCursor cursor(in);
+    std::string name;
+    if (start != end) {
+        cursor.seek(start);
+        while (true) {
+            int ch = cursor.take();
+            if (ch == StreamCursor::end || ch == '=')
+                break;
+            name += static_cast<char>(ch);
+        }
+    }
+    if (name == "@")
+        name.clear();
+    out = IString(std::move(name));
+    cursor.seek(end);
+}
+
+std::uint8_t RegistryServiceStore::readValueType(std::istream& in)
+{
+    StreamCursor cursor(in);
+    while (true) {
+        int ch = cursor.peek();
+        if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
+            return ValueTypeNone;
+        if (StreamCursor::isBlank(ch)) {
+            cursor.take();
+            continue;
+        }
+        if (ch == '"')
+            return ValueTypeString;
+        std::string_view prefix;
+        std::uint8_t type = ValueTypeNone;
+        if (ch == 'd' || ch == 'D') {
+            prefix = "dword:";
+            type = ValueTypeDword;
+        } else if (ch == 'h' || ch == 'H') {
+            prefix = "hex:";
+            type = ValueTypeBinary;
+        } else {
+            return ValueTypeNone;
+        }
+        for (char expected : prefix) {
+            int got = cursor.peek();
+            if (got == StreamCursor::end || StreamCursor::isLineEnd(got))
+                return ValueTypeNone;
+            cursor.take();
+            if (std::tolower(got) != expected)
+                return ValueTypeNone;
+        }
+        return type;
+    }
+}
+
+std::uint8_t* RegistryServiceStore::readStringData(std::istream& in, int* length)
+{
+    StreamCursor cursor(in);
+    StreamPos start = cursor.position();
+    std::uint64_t count = walkString(cursor, nullptr, 0);
+    if (count >= largestValueData) {
+        *length = -1;
+        return nullptr;
+    }
+    cursor.seek(start);
+    auto* data = new std::uint8_t[count + 1];
+    walkString(cursor, data, count);
+    data[count] = 0;
+    *length = static_cast<int>(count + 1);
+    return data;
+}
+
+std::uint8_t* RegistryServiceStore::readDwordData(std::istream& in, int* length)
+{
+    StreamCursor cursor(in);
+    std::uint32_t value = 0;
+    if (!readHexNumber(cursor, value)) {
+        *length = 0;
+        return nullptr;
+    }
+    auto* data = new std::uint8_t[4];
+    for (int i = 0; i < 4; ++i)
+        data[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    *length = 4;
+    return data;
+}
+
+std::uint8_t* RegistryServiceStore::readHexData(std::istream& in, int* length)
+{
+    StreamCursor cursor(in);
+    StreamPos start = cursor.position();
+    std::uint64_t count = 0;
+    *length = 0;
+    if (!walkHex(cursor, nullptr, 0, count) || count == 0)
+        return nullptr;
+    if (count > largestValueData) {
+        *length = -1;
+        return nullptr;
+    }
+    cursor.seek(start);
+    auto* data = new std::uint8_t[count];
+    std::uint64_t stored = 0;
+    walkHex(cursor, data, count, stored);
+    *length = static_cast<int>(count);
+    return data;
+}
