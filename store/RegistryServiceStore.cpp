@@ -183,5 +183,5 @@ std::uint32_t RegistryServiceStore::nativeType(std::uint8_t type)
 
 std::uint8_t RegistryServiceStore::valueTypeOf(std::uint32_t serviceType)
 {
-    return serviceType < std::size(valueTypes) ? valueTypes[serviceType] : ValueTypeNone;
+    return serviceType < std::size(valueTypes) ? valueTypes[serviceType] : std::uint8_t{ValueTypeNone};
 }

@@ -10,13 +10,19 @@ QEvent::Type PostedEvent::type()
     return registered;
 }
 
-IWindow::~IWindow() = default;
+IWindow::~IWindow()
+{
+    // The handlers go first, so that nothing is dispatched to a window half destroyed.
+    delete link_.data();
+    delete receiver_.data();
+}
 
 bool IWindow::postEvent(const IEvent& event) const
 {
-    if (!receiver_)
+    QObject* receiver = receiver_.data();
+    if (!receiver)
         return false;
     // postEvent is thread-safe and keeps the order of events posted from one thread.
-    QCoreApplication::postEvent(receiver_, new PostedEvent(event));
+    QCoreApplication::postEvent(receiver, new PostedEvent(event));
     return true;
 }
