@@ -1,0 +1,256 @@
+#include "platform/profile/ProfileFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string parentFolder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+bool makeFolders(const std::string& folder)
+{
+    struct stat st;
+    if (::stat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    if (errno != ENOENT)
+        return false;
+    const std::string parent = parentFolder(folder);
+    if (parent != folder && !makeFolders(parent))
+        return false;
+    return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The whole text goes to a new file beside the target, reaches the disk, and only
+// then replaces the target, so a crash leaves either the old or the new profile.
+bool replaceFile(const std::string& target, const std::string& text)
+{
+    static std::atomic<unsigned> counter{0};
+    struct stat old;
+    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = target + ".tmp." + std::to_string(::getpid()) + '.' + std::to_string(counter++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = (!hadOld || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The new text is in place; a folder that cannot be flushed does not undo that.
+    syncFolder(parentFolder(target));
+    return true;
+}
+
+// The file that a write replaces: the target of a symbolic link, not the link.
+std::string writeTarget(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr)
+        return resolved;
+    return path;
+}
+
+class LockFile {
+public:
+    explicit LockFile(const std::string& target)
+        : fd_(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (fd_ < 0)
+            return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~LockFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+bool ProfileFile::Stamp::operator==(const Stamp& other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+}
+
+ProfileFile::ProfileFile(std::string path)
+    : path_(std::move(path))
+{
+}
+
+bool ProfileFile::refresh()
+{
+    struct stat st;
+    Stamp now;
+    if (::stat(path_.c_str(), &st) == 0) {
+        now.exists = true;
+        now.device = st.st_dev;
+        now.inode = st.st_ino;
+        now.size = st.st_size;
+        now.modified = st.st_mtim;
+        now.changed = st.st_ctim;
+    } else if (errno != ENOENT) {
+        document_.reset();
+        stale_ = true;
+        return false;
+    }
+    if (!stale_ && now == stamp_)
+        return document_.has_value();
+
+    stale_ = false;
+    stamp_ = now;
+    if (!now.exists) {
+        document_.emplace();
+        return true;
+    }
+    if (!load())
+        document_.reset();
+    return document_.has_value();
+}
+
+bool ProfileFile::load()
+{
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<std::size_t>(st.st_size) <= ProfileDocument::MaxSize;
+    if (ok) {
+        stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        text.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        // Read one byte past the expected end, to see a file that grew meanwhile.
+        char extra;
+        while (ok) {
+            const bool inText = done < text.size();
+            const ssize_t n = inText ? ::read(fd, text.data() + done, text.size() - done) : ::read(fd, &extra, 1);
+            if (n < 0) {
+                ok = errno == EINTR;
+                continue;
+            }
+            if (n == 0)
+                break;
+            if (!inText)
+                ok = false;
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    if (!ok)
+        return false;
+    document_ = ProfileDocument::parse(text);
+    return document_.has_value();
+}
+
+bool ProfileFile::read(const std::function<bool(const ProfileDocument&)>& query)
+{
+    try {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return refresh() && query(*document_);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ProfileFile::write(const std::function<bool(ProfileDocument&)>& edit)
+{
+    try {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return writeLocked(edit);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
+{
+    try {
+        const std::string target = writeTarget(path_);
+        if (!makeFolders(parentFolder(target)))
+            return false;
+        LockFile lock(target);
+        if (!lock.held() || !refresh() || !edit(*document_))
+            return false;
+        // From here the document differs from the file until the rename succeeds;
+        // when it does not, the next call reads the untouched file again.
+        stale_ = true;
+        const std::string text = document_->text();
+        if (text.size() > ProfileDocument::MaxSize || !replaceFile(target, text))
+            return false;
+        struct stat st;
+        if (::stat(path_.c_str(), &st) != 0)
+            return false;
+        stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        stale_ = false;
+        return true;
+    } catch (...) {
+        stale_ = true;
+        return false;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// One profile file on disk and the document read from it.
+//
+// Every call first compares the file's identity, size and change times with those of
+// the text last read and reads the file again when they differ, so that what another
+// program wrote is seen; a missing file is an empty profile. A file that is not a
+// profile (or not a readable regular file) makes every call fail and is never written.
+//
+// A write holds an advisory lock (flock on "<file>.lock" beside the file, since the
+// profile itself is replaced at each write), reads the file again when it changed,
+// applies the edit, writes the whole text to a temporary file in the same folder,
+// flushes it to disk and renames it over the profile, keeping the profile's
+// permissions. The folders are created when missing. A failed write leaves the file
+// as it was and the next call reads it again.
+//
+// Calls are serialized by a mutex of the object; nothing throws out of them.
+
+#include "platform/profile/ProfileDocument.h"
+
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string path);
+
+    const std::string& path() const { return path_; }
+
+    // Runs query on the current document; false when the file is not a profile or
+    // when query returns false.
+    bool read(const std::function<bool(const ProfileDocument&)>& query);
+
+    // Runs edit on the current document under the file lock and stores the result
+    // when edit returns true; false when anything fails, the file then unchanged.
+    bool write(const std::function<bool(ProfileDocument&)>& edit);
+
+private:
+    struct Stamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const Stamp& other) const;
+    };
+
+    bool refresh();
+    bool load();
+    bool writeLocked(const std::function<bool(ProfileDocument&)>& edit);
+
+    std::mutex mutex_;
+    std::string path_;
+    std::optional<ProfileDocument> document_;
+    Stamp stamp_;
+    bool stale_ = true;
+};

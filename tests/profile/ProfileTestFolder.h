@@ -1,0 +1,97 @@
+#pragma once
+// A temporary folder per test, with the standard profiles (and the registry) pointed
+// into it, and small helpers to look at what the profile service stores and returns.
+
+#include "platform/profile/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class ProfileTestFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "profile-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        ::setenv("NORIX_USER_PROFILE", path("user.ini").c_str(), 1);
+        ::setenv("NORIX_SYSTEM_PROFILE", path("system.ini").c_str(), 1);
+        ::setenv("KELDRA_REGISTRY", path("registry.db").c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    static std::string readBytes(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static void writeBytes(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    // A profile at name holding text, opened; the test closes it.
+    HINI openWith(const std::string& name, const std::string& text)
+    {
+        writeBytes(path(name), text);
+        return PrfOpenProfile(0, path(name).c_str());
+    }
+
+    // The data of a key, or nothing when the service reports failure.
+    static std::optional<std::string> value(HINI profile, const char* application, const char* key)
+    {
+        std::uint32_t size = 0;
+        if (!PrfQueryProfileSize(profile, application, key, &size))
+            return std::nullopt;
+        std::string data(size, '\x55');
+        std::uint32_t length = size;
+        char dummy;
+        if (!PrfQueryProfileData(profile, application, key, size > 0 ? data.data() : &dummy, &length))
+            return std::nullopt;
+        if (length != size)
+            return std::nullopt;
+        return data;
+    }
+
+    // The names of a list (applications when application is null), or nothing on failure.
+    static std::optional<std::vector<std::string>> names(HINI profile, const char* application)
+    {
+        const auto list = value(profile, application, nullptr);
+        if (!list)
+            return std::nullopt;
+        std::vector<std::string> result;
+        std::size_t pos = 0;
+        while (pos < list->size() && (*list)[pos] != '\0') {
+            const std::size_t end = list->find('\0', pos);
+            result.push_back(list->substr(pos, end - pos));
+            pos = end + 1;
+        }
+        EXPECT_EQ(pos + 1, list->size()) << "a list ends with one empty name";
+        return result;
+    }
+
+    static bool set(HINI profile, const char* application, const char* key, const std::string& data)
+    {
+        return PrfWriteProfileData(profile, application, key, data.data(), static_cast<std::uint32_t>(data.size()));
+    }
+
+    std::filesystem::path folder_;
+};
