@@ -85,7 +85,7 @@ TEST_P(TextInputFileBufferSize, JoinsCrLfSplitAcrossFills)
     EXPECT_EQ(readAll(in_), withoutCrLf(mixedBytes()));
 }
 
-TEST_P(TextInputFileBufferSize, SeeksBackToEveryPositionItTold)
+TEST_P(TextInputFileBufferSize, SeeksToEveryPositionItTold)
 {
     const std::string text = withoutCrLf(mixedBytes());
     std::vector<std::streampos> positions;
@@ -93,7 +93,9 @@ TEST_P(TextInputFileBufferSize, SeeksBackToEveryPositionItTold)
         positions.push_back(in_.tellg());
         ASSERT_EQ(in_.get(), static_cast<unsigned char>(text[i])) << "at character " << i;
     }
-    for (std::size_t i = 0; i < text.size(); i += 37) {
+    // Jumping back and forth, so that targets lie before, inside and after the buffer.
+    for (std::size_t k = 0; k < 200; ++k) {
+        const std::size_t i = k * 7919 % text.size();
         in_.clear();
         in_.seekg(positions[i]);
         std::string again;
@@ -114,6 +116,23 @@ TEST(TextInputFile, CrLfOnTheBufferEdgeIsOneLineFeed)
     TextInputFile in(path.c_str());
     in.rdbuf()->pubsetbuf(buffer, sizeof buffer);
     EXPECT_EQ(readAll(in), "abc\ndefgh\nij");
+}
+
+TEST(TextInputFile, SeeksAroundTheBufferedBytes)
+{
+    TempFolder folder;
+    const std::string path = folder.file("in.reg");
+    writeBytes(path, "abcdefgh\r\nij");
+    char buffer[4];
+    TextInputFile in(path.c_str());
+    in.rdbuf()->pubsetbuf(buffer, sizeof buffer);
+    EXPECT_EQ(in.get(), 'a');
+    std::string seen;
+    for (int offset : {4, 5, 3, 0, 9, 8, 10, 11, 1}) {
+        in.seekg(offset);
+        seen += static_cast<char>(in.get());
+    }
+    EXPECT_EQ(seen, "efda\n\nijb");
 }
 
 TEST(TextInputFile, TellgIsTheByteOffsetInTheFile)
