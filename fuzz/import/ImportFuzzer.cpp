@@ -1,0 +1,65 @@
+// Feeds arbitrary bytes to the registration-entries reader, over a registry of its
+// own in a temporary folder. The registry service alone serves the import, so that no
+// input can make it write a file outside that folder.
+
+#include "store/KeyHandle.h"
+#include "store/RegistryServiceStore.h"
+
+#include "platform/keldra/Keldra.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string scratch;
+
+// Keeps the database small over a long run.
+void clearRoots()
+{
+    for (KeldraKey root : {KeldraLocalMachine, KeldraUsers}) {
+        char name[256];
+        while (true) {
+            std::uint32_t length = sizeof name;
+            if (KeldraEnumKey(root, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != KeldraSuccess)
+                break;
+            if (KeldraDeleteKey(root, name) != KeldraSuccess)
+                std::abort();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tovrin-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    scratch = pattern;
+    setenv("KELDRA_REGISTRY", (scratch + "/registry.db").c_str(), 1);
+    setenv("NORIX_USER_PROFILE", (scratch + "/user.ini").c_str(), 1);
+    setenv("NORIX_SYSTEM_PROFILE", (scratch + "/system.ini").c_str(), 1);
+    if (chdir(scratch.c_str()) != 0)
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static unsigned runs = 0;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    RegistryServiceOnlyStore store;
+    std::uint8_t flag = 0;
+    IString lastLine;
+    int result = store.importFile(nullptr, in, &flag, lastLine);
+    if (result != 0 && result != 1)
+        std::abort();
+    if (++runs % 2000 == 0)
+        clearRoots();
+    return 0;
+}
