@@ -59,24 +59,28 @@ void showUsage(int argc, char** argv, bool afterError)
 
 void exportKey(const IString& keyPath, const IString& fileName)
 {
-    TextOutputFile out(fileName);
     void* buffer = nullptr;
-    if (DosAllocMem(&buffer, exportBufferSize, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR)
-        out.rdbuf()->pubsetbuf(static_cast<char*>(buffer), exportBufferSize);
-    else
-        buffer = nullptr;
+    {
+        TextOutputFile out(fileName);
+        const int openError = errno;
+        if (DosAllocMem(&buffer, exportBufferSize, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR)
+            out.rdbuf()->pubsetbuf(static_cast<char*>(buffer), exportBufferSize);
+        else
+            buffer = nullptr;
 
-    if (out.isOpen()) {
-        KeyHandle root = parseKeyPath(keyPath);
-        IString path = keyPath;
-        RegistryServiceOnlyStore store;
-        if (!store.exportFile(out, path, &root, root.subKey, 0, 0))
-            report("cannot export " + quoted(keyPath) + ": the key cannot be opened");
-        if (!out.close())
-            report("cannot write file " + quoted(fileName));
-    } else {
-        report("cannot open file " + quoted(fileName) + " for writing: " + std::strerror(errno));
+        if (out.isOpen()) {
+            KeyHandle root = parseKeyPath(keyPath);
+            IString path = keyPath;
+            RegistryServiceOnlyStore store;
+            if (!store.exportFile(out, path, &root, root.subKey, 0, 0))
+                report("cannot export " + quoted(keyPath) + ": the key cannot be opened");
+            if (!out.close())
+                report("cannot write file " + quoted(fileName));
+        } else {
+            report("cannot open file " + quoted(fileName) + " for writing: " + std::strerror(openError));
+        }
     }
+    // The stream is gone before the buffer it wrote through.
     if (buffer)
         DosFreeMem(buffer);
 }
