@@ -1,0 +1,124 @@
+#include "platform/corvane/windows/WindowLink.h"
+
+#include "platform/corvane/core/IWindow.h"
+#include "platform/corvane/core/PostedEvent.h"
+#include "platform/corvane/windows/ICommandEvent.h"
+#include "platform/corvane/windows/IFrameWindow.h"
+#include "platform/corvane/windows/IHandler.h"
+#include "platform/corvane/windows/IWindowEvent.h"
+
+#include <QCloseEvent>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* windowProperty = "corvaneWindow";
+// The windows part's events being dispatched on this thread, innermost last.
+thread_local std::vector<IWindowEvent*> windowEvents;
+}
+
+WindowLink::WindowLink(IWindow* window, QWidget* widget) : QObject(widget), window_(window)
+{
+    widget->setProperty(windowProperty, QVariant::fromValue(static_cast<void*>(window)));
+    widget->installEventFilter(this);
+}
+
+WindowLink::~WindowLink()
+{
+    // Handlers outlive windows often (members destroyed in either order); forget them.
+    for (IHandler* handler : handlers_)
+        std::erase(handler->windows_, window_);
+    if (QWidget* widget = qobject_cast<QWidget*>(parent()))
+        widget->setProperty(windowProperty, QVariant());
+}
+
+WindowLink* WindowLink::of(const IWindow* window)
+{
+    return window ? static_cast<WindowLink*>(window->link_.data()) : nullptr;
+}
+
+IWindow* WindowLink::windowOf(const QWidget* widget)
+{
+    return widget ? static_cast<IWindow*>(widget->property(windowProperty).value<void*>()) : nullptr;
+}
+
+void WindowLink::addHandler(IHandler* handler)
+{
+    handlers_.push_back(handler);
+}
+
+void WindowLink::removeHandler(IHandler* handler)
+{
+    auto found = std::find(handlers_.begin(), handlers_.end(), handler);
+    if (found != handlers_.end())
+        handlers_.erase(found);
+}
+
+bool WindowLink::dispatch(IEvent& event)
+{
+    return offer(event);
+}
+
+bool WindowLink::dispatch(IWindowEvent& event)
+{
+    windowEvents.push_back(&event);
+    const bool handled = offer(event);
+    windowEvents.pop_back();
+    return handled;
+}
+
+IWindowEvent* WindowLink::windowEventOf(IEvent& event)
+{
+    return !windowEvents.empty() && windowEvents.back() == &event ? windowEvents.back() : nullptr;
+}
+
+bool WindowLink::offer(IEvent& event)
+{
+    // A handler may detach itself or others while it runs: walk a copy, and skip
+    // those gone meanwhile.
+    const std::vector<IHandler*> snapshot = handlers_;
+    for (auto handler = snapshot.rbegin(); handler != snapshot.rend(); ++handler) {
+        if (std::find(handlers_.begin(), handlers_.end(), *handler) == handlers_.end())
+            continue;
+        if ((*handler)->dispatchHandlerEvent(event))
+            return true;
+    }
+    return false;
+}
+
+bool WindowLink::sendCommand(IWindow* window, unsigned long eventId, unsigned long commandId,
+                             unsigned long source)
+{
+    for (IWindow* target = window; target; target = target->owner()) {
+        ICommandEvent event(target, eventId, commandId, static_cast<ICommandEvent::Source>(source));
+        if (WindowLink* link = of(target); link && link->dispatch(event))
+            return true;
+        if (!target->owner() && eventId == IWindowEvent::systemCommand)
+            if (auto* frame = dynamic_cast<IFrameWindow*>(target))
+                return frame->systemCommandDefault(commandId);
+    }
+    return false;
+}
+
+bool WindowLink::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parent())
+        return false;
+    if (event->type() == PostedEvent::type()) {
+        // A posted event may carry a heap payload that only its handler frees, so
+        // it is offered even when nobody may take it.
+        IEvent posted = static_cast<PostedEvent*>(event)->event();
+        dispatch(posted);
+        return true;
+    }
+    if (event->type() == QEvent::Close) {
+        IWindowEvent closing(window_, IWindowEvent::close);
+        if (dispatch(closing)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
