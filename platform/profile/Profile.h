@@ -45,8 +45,16 @@ bool PrfQueryProfileData(HINI profile, const char* application, const char* key,
 
 // key and data given: sets the key, creating the application. key given, data null:
 // deletes the key. key and data null: deletes the application with all its keys.
-// Deleting what does not exist fails. Names that cannot stand in an INI line
-// faithfully (holding "]" in an application, "=" in a key, a leading ";" or "#",
-// a line end, a NUL, leading or trailing blanks, or an empty name) fail and change nothing.
+// Deleting what does not exist fails. A new application or key whose name cannot
+// stand in an INI line faithfully (holding "]" in an application, "=" in a key, a
+// leading ";" or "#", a leading "[" in a key, a line end, leading or trailing blanks or
+// tabs, or an empty name) fails and changes nothing; names already in the file are
+// kept as they stand.
+//
+// Data that are a C string (one final NUL, none inside) are stored as text when
+// the text reads back the same; all other data as "#hex:" and lower-case digits.
+// A key that stands more than once is read from its first line; a write changes that
+// line and removes the others. Deleting the last key of an application keeps the
+// application (its key list is then the empty name alone, size 1).
 bool PrfWriteProfileData(HINI profile, const char* application, const char* key, const void* data,
                          std::uint32_t length);

@@ -226,8 +226,9 @@ ProfileDocument::LineRef ProfileDocument::insertAfter(LineRef position, std::str
 {
     Line line = makeLine(std::move(text), kind);
     // The last line may have no end; it keeps that property when a line follows it.
+    // A CR at the end of its text must not become part of the new line end.
     if (position->ending == Ending::None)
-        position->ending = newLineEnding_;
+        position->ending = position->text.ends_with('\r') ? Ending::CrLf : newLineEnding_;
     else
         line.ending = newLineEnding_;
     return lines_.insert(std::next(position), std::move(line));
@@ -250,14 +251,14 @@ void ProfileDocument::eraseKeyLine(Application& app, LineRef line)
 
 bool ProfileDocument::setValue(std::string_view application, std::string_view key, std::string_view data)
 {
-    if (!isValidKeyName(key))
-        return false;
     std::string encoded = ProfileValue::encode(data);
     std::string keyLine = std::string(key) + '=' + encoded;
 
+    // Names are checked only where they go into a new line; one read from the file
+    // already stands in its line.
     auto app = applications_.find(application);
     if (app == applications_.end()) {
-        if (!isValidApplicationName(application))
+        if (!isValidApplicationName(application) || !isValidKeyName(key))
             return false;
         if (!lines_.empty() && lines_.back().kind != Kind::Blank)
             append(std::string(), Kind::Blank);
@@ -286,6 +287,8 @@ bool ProfileDocument::setValue(std::string_view application, std::string_view ke
         return true;
     }
 
+    if (!isValidKeyName(key))
+        return false;
     const LineRef after = a.keyLines.empty() ? a.headers.back() : a.keyLines.back();
     const LineRef line = insertAfter(after, std::move(keyLine), Kind::Key);
     a.keyLines.push_back(line);

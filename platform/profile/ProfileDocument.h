@@ -65,8 +65,8 @@ public:
     // A key's data; nothing when there is no such key.
     std::optional<std::string> value(std::string_view application, std::string_view key) const;
 
-    // Sets a key, creating its application. False, with nothing changed, when the key
-    // name or (for a new application) the application name cannot stand in a line.
+    // Sets a key, creating its application. False, with nothing changed, when a new
+    // key's or a new application's name cannot stand in a line.
     bool setValue(std::string_view application, std::string_view key, std::string_view data);
 
     // False, with nothing changed, when there is no such key or application.

@@ -127,7 +127,25 @@ private:
     int fd_;
 };
 
+// Counts the writes of this process, so that a handle sees another handle's write
+// without waiting for the clock.
+std::atomic<std::uint64_t> writeGeneration{0};
+
+timespec coarseNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return now;
+}
+
 }  // namespace
+
+timespec ProfileFile::CheckInterval()
+{
+    timespec resolution{};
+    ::clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
+    return resolution;
+}
 
 bool ProfileFile::Stamp::operator==(const Stamp& other) const
 {
@@ -141,8 +159,16 @@ ProfileFile::ProfileFile(std::string path)
 {
 }
 
-bool ProfileFile::refresh()
+bool ProfileFile::refresh(bool always)
 {
+    const timespec tick = coarseNow();
+    const std::uint64_t generation = writeGeneration.load();
+    if (!always && !stale_ && generation == checkedGeneration_ && tick.tv_sec == checkedAt_.tv_sec &&
+        tick.tv_nsec == checkedAt_.tv_nsec)
+        return document_.has_value();
+    checkedAt_ = tick;
+    checkedGeneration_ = generation;
+
     struct stat st;
     Stamp now;
     if (::stat(path_.c_str(), &st) == 0) {
@@ -212,7 +238,7 @@ bool ProfileFile::read(const std::function<bool(const ProfileDocument&)>& query)
 {
     try {
         std::lock_guard<std::mutex> guard(mutex_);
-        return refresh() && query(*document_);
+        return refresh(false) && query(*document_);
     } catch (...) {
         return false;
     }
@@ -235,7 +261,7 @@ bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
         if (!makeFolders(parentFolder(target)))
             return false;
         LockFile lock(target);
-        if (!lock.held() || !refresh() || !edit(*document_))
+        if (!lock.held() || !refresh(true) || !edit(*document_))
             return false;
         // From here the document differs from the file until the rename succeeds;
         // when it does not, the next call reads the untouched file again.
@@ -248,6 +274,7 @@ bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
             return false;
         stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
         stale_ = false;
+        ++writeGeneration;
         return true;
     } catch (...) {
         stale_ = true;

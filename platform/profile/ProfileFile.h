@@ -1,10 +1,15 @@
 #pragma once
 // One profile file on disk and the document read from it.
 //
-// Every call first compares the file's identity, size and change times with those of
+// A call first compares the file's identity, size and change times with those of
 // the text last read and reads the file again when they differ, so that what another
 // program wrote is seen; a missing file is an empty profile. A file that is not a
 // profile (or not a readable regular file) makes every call fail and is never written.
+//
+// A system call costs about a microsecond, as much as a whole query on the index, so
+// reads compare at most once per tick of the coarse monotonic clock (CheckInterval()):
+// another program's change is seen by the calls that start a tick after it. A write
+// made in this process (through any handle) and every write here compare at once.
 //
 // A write holds an advisory lock (flock on "<file>.lock" beside the file, since the
 // profile itself is replaced at each write), reads the file again when it changed,
@@ -17,6 +22,7 @@
 
 #include "platform/profile/ProfileDocument.h"
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <mutex>
@@ -27,6 +33,9 @@
 class ProfileFile {
 public:
     explicit ProfileFile(std::string path);
+
+    // The longest time for which reads may rely on the last comparison with the file.
+    static timespec CheckInterval();
 
     const std::string& path() const { return path_; }
 
@@ -49,7 +58,7 @@ private:
         bool operator==(const Stamp& other) const;
     };
 
-    bool refresh();
+    bool refresh(bool always);
     bool load();
     bool writeLocked(const std::function<bool(ProfileDocument&)>& edit);
 
@@ -58,4 +67,6 @@ private:
     std::optional<ProfileDocument> document_;
     Stamp stamp_;
     bool stale_ = true;
+    timespec checkedAt_{};
+    std::uint64_t checkedGeneration_ = 0;
 };

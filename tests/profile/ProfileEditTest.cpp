@@ -34,6 +34,7 @@ const EditCase editCases[] = {
     {"NewApplicationInEmptyFile", "", Op::Set, "a", "k", V, "[a]\nk=v\n"},
     {"NoFinalLineEndStaysSo", "[a]\nk=1", Op::Set, "a", "n", V, "[a]\nk=1\nn=v"},
     {"NoFinalLineEndNewApplication", "[a]\nk=1", Op::Set, "b", "n", V, "[a]\nk=1\n\n[b]\nn=v"},
+    {"LastLineEndingInCrKeepsIt", "[a]\nk=1\r", Op::Set, "a", "n", V, "[a]\nk=1\r\r\nn=v"},
     {"CrLfKept", "[a]\r\nk=1\r\n; c\r\n", Op::Set, "a", "n", V, "[a]\r\nk=1\r\nn=v\r\n; c\r\n"},
     {"CrLfNewApplication", "[a]\r\nk=1\r\n", Op::Set, "b", "n", V, "[a]\r\nk=1\r\n\r\n[b]\r\nn=v\r\n"},
     {"CrLfChangedValue", "[a]\r\nk=1\r\nj=2\n", Op::Set, "a", "k", V, "[a]\r\nk=v\r\nj=2\n"},

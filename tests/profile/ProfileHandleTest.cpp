@@ -114,9 +114,11 @@ TEST_F(ProfileTestFolder, ReaderSeesAnotherProgramsChange)
     ASSERT_NE(profile, 0u);
     ASSERT_EQ(value(profile, "a", "k"), One);
     writeBytes(path("p.ini"), "[a]\nk=22\n[b]\n");
+    waitForNextCheck();
     EXPECT_EQ(value(profile, "a", "k"), std::string("22\0", 3));
     EXPECT_EQ(names(profile, nullptr), (std::vector<std::string>{"a", "b"}));
     std::filesystem::remove(path("p.ini"));
+    waitForNextCheck();
     EXPECT_EQ(names(profile, nullptr), std::vector<std::string>{}) << "a removed file is an empty profile";
     PrfCloseProfile(profile);
 }
@@ -141,6 +143,20 @@ TEST_F(ProfileTestFolder, FileThatStopsBeingAProfileIsNotWritten)
     EXPECT_EQ(value(profile, "a", "k"), std::nullopt);
     EXPECT_EQ(readBytes(path("p.ini")), "garbage line\n");
     writeBytes(path("p.ini"), "[a]\nk=3\n");
+    waitForNextCheck();
     EXPECT_EQ(value(profile, "a", "k"), std::string("3\0", 2)) << "a repaired file is read again";
     PrfCloseProfile(profile);
+}
+
+TEST_F(ProfileTestFolder, WriteThroughOneHandleIsSeenAtOnceThroughAnother)
+{
+    const HINI first = openWith("p.ini", "[a]\nk=1\n");
+    const HINI second = PrfOpenProfile(0, path("p.ini").c_str());
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    ASSERT_EQ(value(second, "a", "k"), One);
+    ASSERT_TRUE(set(first, "a", "k", std::string("2\0", 2)));
+    EXPECT_EQ(value(second, "a", "k"), std::string("2\0", 2));
+    PrfCloseProfile(first);
+    PrfCloseProfile(second);
 }

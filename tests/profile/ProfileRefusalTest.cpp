@@ -62,7 +62,7 @@ TEST_F(ProfileTestFolder, FileAboveSixtyFourMebibytesIsNotAProfile)
     PrfCloseProfile(profile);
 }
 
-TEST_F(ProfileTestFolder, FolderDeviceAndUnreadableFileDoNotOpen)
+TEST_F(ProfileTestFolder, FolderDeviceAndPipeDoNotOpen)
 {
     std::filesystem::create_directory(path("folder.ini"));
     EXPECT_EQ(PrfOpenProfile(0, path("folder.ini").c_str()), 0u);
@@ -71,12 +71,15 @@ TEST_F(ProfileTestFolder, FolderDeviceAndUnreadableFileDoNotOpen)
     EXPECT_EQ(PrfOpenProfile(0, nullptr), 0u);
     ASSERT_EQ(::mkfifo(path("fifo.ini").c_str(), 0600), 0);
     EXPECT_EQ(PrfOpenProfile(0, path("fifo.ini").c_str()), 0u);
+}
+
+TEST_F(ProfileTestFolder, UnreadableFileDoesNotOpen)
+{
     writeBytes(path("locked.ini"), "[a]\nk=1\n");
     ::chmod(path("locked.ini").c_str(), 0);
-    if (::access(path("locked.ini").c_str(), R_OK) != 0)
-        EXPECT_EQ(PrfOpenProfile(0, path("locked.ini").c_str()), 0u);
-    else
+    if (::access(path("locked.ini").c_str(), R_OK) == 0)
         GTEST_SKIP() << "running with permission to read any file";
+    EXPECT_EQ(PrfOpenProfile(0, path("locked.ini").c_str()), 0u);
 }
 
 namespace {

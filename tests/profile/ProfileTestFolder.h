@@ -3,9 +3,11 @@
 // into it, and small helpers to look at what the profile service stores and returns.
 
 #include "platform/profile/Profile.h"
+#include "platform/profile/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 class ProfileTestFolder : public ::testing::Test {
@@ -86,6 +89,16 @@ protected:
         }
         EXPECT_EQ(pos + 1, list->size()) << "a list ends with one empty name";
         return result;
+    }
+
+    // Readers compare with the file once per clock tick; after this, a change that
+    // another program made before is seen.
+    static void waitForNextCheck()
+    {
+        const timespec interval = ProfileFile::CheckInterval();
+        std::this_thread::sleep_for(2 * (std::chrono::seconds(interval.tv_sec) +
+                                         std::chrono::nanoseconds(interval.tv_nsec)) +
+                                    std::chrono::milliseconds(1));
     }
 
     static bool set(HINI profile, const char* application, const char* key, const std::string& data)

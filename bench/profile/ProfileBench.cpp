@@ -1,0 +1,114 @@
+// The profile service on a large profile: 1,000 applications of 100 keys each.
+//
+//   BM_OpenListAndReadAll: open the file, then read it as the store does: the
+//   application list, and for each application its key list and each key's size and
+//   data. Target: at most 200 ms.
+//   BM_WriteOneKey: one write, that is a whole atomic rewrite with fsync. Target:
+//   median at most 25 ms.
+
+#include "platform/profile/Profile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Applications = 1000;
+constexpr int KeysPerApplication = 100;
+
+std::string largeProfile()
+{
+    static const std::string file = [] {
+        std::string folder = (std::filesystem::temp_directory_path() / "profile-bench-XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr)
+            std::abort();
+        const std::string path = folder + "/large.ini";
+        std::ofstream out(path, std::ios::binary);
+        char line[128];
+        for (int a = 0; a < Applications; ++a) {
+            std::snprintf(line, sizeof line, "[application %04d]\n", a);
+            out << line;
+            for (int k = 0; k < KeysPerApplication; ++k) {
+                std::snprintf(line, sizeof line, "key%03d = value of application %04d, key %03d, any text\n", k, a, k);
+                out << line;
+            }
+            out << '\n';
+        }
+        return path;
+    }();
+    return file;
+}
+
+void readAll(HINI profile, benchmark::State& state)
+{
+    std::uint32_t size = 0;
+    if (!PrfQueryProfileSize(profile, nullptr, nullptr, &size)) {
+        state.SkipWithError("no application list");
+        return;
+    }
+    std::vector<char> applications(size);
+    PrfQueryProfileData(profile, nullptr, nullptr, applications.data(), &size);
+    std::vector<char> keys;
+    std::vector<char> data(256);
+    std::size_t values = 0;
+    for (const char* app = applications.data(); *app != '\0'; app += std::strlen(app) + 1) {
+        std::uint32_t keysSize = 0;
+        PrfQueryProfileSize(profile, app, nullptr, &keysSize);
+        keys.resize(keysSize);
+        PrfQueryProfileData(profile, app, nullptr, keys.data(), &keysSize);
+        for (const char* key = keys.data(); *key != '\0'; key += std::strlen(key) + 1) {
+            std::uint32_t dataSize = 0;
+            PrfQueryProfileSize(profile, app, key, &dataSize);
+            data.resize(dataSize);
+            PrfQueryProfileData(profile, app, key, data.data(), &dataSize);
+            ++values;
+        }
+    }
+    if (values != static_cast<std::size_t>(Applications) * KeysPerApplication)
+        state.SkipWithError("not every value was read");
+}
+
+void BM_OpenListAndReadAll(benchmark::State& state)
+{
+    const std::string file = largeProfile();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    for (auto _ : state) {
+        const HINI profile = PrfOpenProfile(0, file.c_str());
+        if (profile == 0) {
+            state.SkipWithError("the profile did not open");
+            return;
+        }
+        readAll(profile, state);
+        PrfCloseProfile(profile);
+    }
+}
+BENCHMARK(BM_OpenListAndReadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WriteOneKey(benchmark::State& state)
+{
+    const HINI profile = PrfOpenProfile(0, largeProfile().c_str());
+    if (profile == 0) {
+        state.SkipWithError("the profile did not open");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        const std::string value = "changed " + std::to_string(round++);
+        if (!PrfWriteProfileData(profile, "application 0500", "key050", value.c_str(),
+                                 static_cast<std::uint32_t>(value.size() + 1)))
+            state.SkipWithError("the write failed");
+    }
+    PrfCloseProfile(profile);
+}
+BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
