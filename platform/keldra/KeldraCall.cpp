@@ -1,0 +1,193 @@
+#include "platform/keldra/KeldraCall.h"
+
+#include "platform/keldra/KeldraLocation.h"
+#include "platform/keldra/KeldraName.h"
+
+namespace {
+
+constexpr std::int64_t localMachineKey = 1;
+constexpr std::int64_t usersKey = 2;
+
+}
+
+KeldraCall::KeldraCall(KeldraKey key)
+{
+    handle_ = KeldraHandleTable::instance().find(key);
+    if (!handle_) {
+        status_ = KeldraBadKey;
+        return;
+    }
+    connection_ = KeldraConnection::current(KeldraHandleTable::predefined(key));
+    if (!connection_) {
+        status_ = KeldraAccessDenied;
+        return;
+    }
+    handleLock_ = std::unique_lock(handle_->mutex);
+    connectionLock_ = std::unique_lock(connection_->mutex);
+}
+
+void KeldraCall::bindBlob(sqlite3_stmt* statement, int index, std::string_view bytes)
+{
+    // A null pointer would bind NULL; the empty name must stay an empty blob.
+    sqlite3_bind_blob(statement, index, bytes.data() ? bytes.data() : "", static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+std::string& KeldraCall::folded(std::string_view name)
+{
+    KeldraName::fold(name, fold_);
+    return fold_;
+}
+
+bool KeldraCall::step(sqlite3_stmt* statement, int& code)
+{
+    code = sqlite3_step(statement);
+    if (code == SQLITE_ROW || code == SQLITE_DONE)
+        return true;
+    sqlite3_reset(statement);
+    connection_->failed();
+    return false;
+}
+
+KeldraResult KeldraCall::start(bool write, bool create)
+{
+    if (status_ != KeldraSuccess)
+        return status_;
+    KeldraConnection& connection = *connection_;
+    if (!connection.begin(write))
+        return KeldraAccessDenied;
+    KeldraHandle& handle = *handle_;
+    if (handle.root || (handle.key != 0 && handle.checkedConnection == connection.id()
+                        && handle.checkedEpoch == connection.keyEpoch())) {
+        key_ = handle.key;
+        return KeldraSuccess;
+    }
+    if (handle.key != 0) {
+        sqlite3_stmt* statement = connection.statement(KeldraConnection::KeyExists);
+        sqlite3_bind_int64(statement, 1, handle.key);
+        int code;
+        if (!step(statement, code))
+            return KeldraAccessDenied;
+        sqlite3_reset(statement);
+        if (code == SQLITE_DONE) {
+            if (handle.view == KeldraHandle::View::None)
+                return KeldraBadKey;
+            handle.key = 0;
+        }
+    }
+    if (handle.key == 0) {
+        // A view root is looked for each time it is missing: it may be made any moment.
+        if (const KeldraResult result = findView(create); result != KeldraSuccess)
+            return result;
+    }
+    handle.checkedConnection = connection.id();
+    handle.checkedEpoch = connection.keyEpoch();
+    key_ = handle.key;
+    return KeldraSuccess;
+}
+
+KeldraResult KeldraCall::findView(bool create)
+{
+    KeldraHandle& handle = *handle_;
+    std::vector<std::string_view> levels;
+    std::int64_t from;
+    if (handle.view == KeldraHandle::View::ClassesRoot) {
+        from = localMachineKey;
+        levels = {"SOFTWARE", "Classes"};
+    } else {
+        from = usersKey;
+        levels = {KeldraLocation::loginName()};
+    }
+    std::int64_t found = 0;
+    const KeldraResult result = walk(from, levels, create, found);
+    if (result != KeldraSuccess && result != KeldraNotFound)
+        return result;
+    handle.key = result == KeldraSuccess ? found : 0;
+    return KeldraSuccess;
+}
+
+KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_view>& levels, bool create,
+                              std::int64_t& found)
+{
+    KeldraConnection& connection = *connection_;
+    std::int64_t key = from;
+    bool missing = false;
+    bool guarded = false;
+    int code;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string& fold = folded(levels[i]);
+        if (!missing) {
+            sqlite3_stmt* find = connection.statement(KeldraConnection::FindChild);
+            sqlite3_bind_int64(find, 1, key);
+            bindBlob(find, 2, fold);
+            if (!step(find, code))
+                return KeldraAccessDenied;
+            if (code == SQLITE_ROW)
+                key = sqlite3_column_int64(find, 0);
+            sqlite3_reset(find);
+            if (code == SQLITE_ROW)
+                continue;
+            if (!create)
+                return KeldraNotFound;
+            missing = true;
+            // Several levels to make: all of them or none.
+            if (i + 1 < levels.size()) {
+                if (!connection.savepoint())
+                    return KeldraAccessDenied;
+                guarded = true;
+            }
+        }
+        sqlite3_stmt* insert = connection.statement(KeldraConnection::InsertKey);
+        sqlite3_bind_int64(insert, 1, key);
+        bindBlob(insert, 2, fold);
+        bindBlob(insert, 3, levels[i]);
+        if (!step(insert, code)) {
+            if (guarded)
+                connection.release(false);
+            return KeldraAccessDenied;
+        }
+        sqlite3_reset(insert);
+        key = connection.lastInsertedRow();
+    }
+    if (guarded)
+        connection.release(true);
+    if (missing)
+        changed(false);
+    found = key;
+    return KeldraSuccess;
+}
+
+void KeldraCall::commitOnClose(KeldraHandle& handle)
+{
+    if (handle.predefined)
+        return;
+    const std::uint64_t transaction = connection_->transaction();
+    for (KeldraHandle::Pending& pending : handle.pending) {
+        if (pending.connection.lock() == connection_) {
+            pending.transaction = transaction;
+            return;
+        }
+    }
+    std::erase_if(handle.pending, [](const KeldraHandle::Pending& pending) { return pending.connection.expired(); });
+    handle.pending.push_back({connection_, transaction});
+}
+
+void KeldraCall::changed(bool removedKeys)
+{
+    changed_ = true;
+    connection_->changed(removedKeys);
+    commitOnClose(*handle_);
+}
+
+std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t levels) const
+{
+    auto made = std::make_shared<KeldraHandle>();
+    made->key = key;
+    made->depth = handle_->depth + static_cast<std::uint32_t>(levels);
+    if (levels == 0) {
+        made->view = handle_->view;
+        made->root = handle_->root;
+    }
+    made->checkedConnection = connection_->id();
+    made->checkedEpoch = connection_->keyEpoch();
+    return made;
+}

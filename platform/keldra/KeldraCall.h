@@ -1,0 +1,68 @@
+#pragma once
+// One call of the service on one handle: holds the handle and this thread's
+// connection locked for the length of the call, opens the transaction and finds the
+// handle's key (creating a view root when the call writes below it).
+
+#include "platform/keldra/Keldra.h"
+#include "platform/keldra/KeldraConnection.h"
+#include "platform/keldra/KeldraHandleTable.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class KeldraCall {
+public:
+    explicit KeldraCall(KeldraKey key);
+
+    // Non-zero when the call cannot go on: an unknown handle or an unusable database.
+    KeldraResult status() const { return status_; }
+
+    KeldraHandle& handle() { return *handle_; }
+    KeldraConnection& connection() { return *connection_; }
+
+    // Opens the transaction (a write one when write is set) and finds the handle's key:
+    // KeldraBadKey when it has been deleted. The key of a view root that does not exist
+    // is 0 unless create is set; then its missing levels are made.
+    KeldraResult start(bool write, bool create = false);
+    std::int64_t key() const { return key_; }
+
+    // Finds the levels below from, or with create makes the missing ones. KeldraNotFound
+    // when a level is missing and create is not set.
+    KeldraResult walk(std::int64_t from, const std::vector<std::string_view>& levels, bool create, std::int64_t& found);
+
+    // Records a change made through this call's handle, so that closing it commits.
+    void changed(bool removedKeys);
+
+    // Makes closing handle commit the transaction this call wrote in.
+    void commitOnClose(KeldraHandle& handle);
+
+    // Whether this call has changed the database so far.
+    bool hasChanged() const { return changed_; }
+
+    // A new handle to key found below this call's handle, levels deeper.
+    std::shared_ptr<KeldraHandle> derive(std::int64_t key, std::size_t levels) const;
+
+    // Runs a statement that gives at most one row; SQLITE_ROW or SQLITE_DONE, else the
+    // failure is noted and false returned. The caller resets the statement.
+    bool step(sqlite3_stmt* statement, int& code);
+
+    // A scratch buffer for folded names.
+    std::string& folded(std::string_view name);
+
+    static void bindBlob(sqlite3_stmt* statement, int index, std::string_view bytes);
+
+private:
+    KeldraResult findView(bool create);
+
+    KeldraResult status_ = KeldraSuccess;
+    std::shared_ptr<KeldraHandle> handle_;
+    std::shared_ptr<KeldraConnection> connection_;
+    std::unique_lock<std::mutex> handleLock_;
+    std::unique_lock<std::mutex> connectionLock_;
+    std::int64_t key_ = 0;
+    bool changed_ = false;
+    std::string fold_;
+};

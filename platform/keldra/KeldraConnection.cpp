@@ -1,0 +1,321 @@
+#include "platform/keldra/KeldraConnection.h"
+
+#include "platform/keldra/KeldraCommitter.h"
+#include "platform/keldra/KeldraLocation.h"
+
+#include <atomic>
+#include <cstdio>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+// "KLDR": marks a database as a registry; user_version is the schema version.
+constexpr int applicationId = 0x4B4C4452;
+constexpr int schemaVersion = 1;
+
+const char* const schema =
+    "CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,"
+    " fold BLOB NOT NULL, name BLOB NOT NULL);"
+    "CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);"
+    "CREATE TABLE key_values(key INTEGER NOT NULL, seq INTEGER NOT NULL, fold BLOB NOT NULL,"
+    " name BLOB NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, seq)) WITHOUT ROWID;"
+    "CREATE UNIQUE INDEX values_by_name ON key_values(key, fold);"
+    "INSERT INTO keys(id, parent, fold, name) VALUES"
+    " (1, 0, CAST('hkey_local_machine' AS BLOB), CAST('HKEY_LOCAL_MACHINE' AS BLOB)),"
+    " (2, 0, CAST('hkey_users' AS BLOB), CAST('HKEY_USERS' AS BLOB));"
+    "PRAGMA application_id = 1263289426;"
+    "PRAGMA user_version = 1;";
+
+#define KELDRA_TREE "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT keys.id FROM keys JOIN tree ON keys.parent = tree.id) "
+
+const char* const statementTexts[KeldraConnection::StatementCount] = {
+    "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2",
+    "INSERT INTO keys(parent, fold, name) VALUES(?1, ?2, ?3)",
+    "SELECT 1 FROM keys WHERE id = ?1",
+    "INSERT INTO key_values(key, seq, fold, name, type, data) VALUES(?1,"
+    " (SELECT coalesce(max(seq), 0) + 1 FROM key_values WHERE key = ?1), ?2, ?3, ?4, ?5)"
+    " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    "SELECT type, data FROM key_values WHERE key = ?1 AND fold = ?2",
+    "SELECT type, length(data) FROM key_values WHERE key = ?1 AND fold = ?2",
+    "DELETE FROM key_values WHERE key = ?1 AND fold = ?2",
+    KELDRA_TREE "DELETE FROM key_values WHERE key IN tree",
+    KELDRA_TREE "DELETE FROM keys WHERE id IN tree",
+    "SELECT count(*), coalesce(max(length(name)), 0) FROM keys WHERE parent = ?1",
+    "SELECT count(*), coalesce(max(length(name)), 0), coalesce(max(length(data)), 0) FROM key_values WHERE key = ?1",
+    "SELECT fold, name FROM keys WHERE parent = ?1 AND fold > ?2 ORDER BY fold LIMIT ?3",
+    "SELECT fold, name FROM keys WHERE parent = ?1 ORDER BY fold LIMIT ?3 OFFSET ?2",
+    "SELECT seq, name, type, length(data), CASE WHEN length(data) <= 4096 THEN data END"
+    " FROM key_values WHERE key = ?1 AND seq > ?2 ORDER BY seq LIMIT ?3",
+    "SELECT seq, name, type, length(data), CASE WHEN length(data) <= 4096 THEN data END"
+    " FROM key_values WHERE key = ?1 ORDER BY seq LIMIT ?3 OFFSET ?2",
+    "SELECT data FROM key_values WHERE key = ?1 AND seq = ?2",
+    "PRAGMA data_version",
+};
+
+std::atomic<std::uint64_t> nextConnectionId{1};
+
+// Reports an unusable file once per file and process.
+void report(const std::string& path, const std::string& reason)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard lock(mutex);
+    if (reported.insert(path).second)
+        std::fprintf(stderr, "keldra: %s: %s; registry calls fail\n", path.c_str(), reason.c_str());
+}
+
+// Runs a query that gives one integer; false on error.
+bool queryInteger(sqlite3* db, const char* sql, std::int64_t& value, int& code)
+{
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            value = sqlite3_column_int64(statement, 0);
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_OK;
+}
+
+enum class Kind { Ours, Empty, Foreign, Failed };
+
+Kind inspect(sqlite3* db, std::string& reason)
+{
+    std::int64_t id = 0, version = 0, objects = 0;
+    int code = SQLITE_OK;
+    if (!queryInteger(db, "PRAGMA application_id", id, code) || !queryInteger(db, "PRAGMA user_version", version, code)
+        || !queryInteger(db, "SELECT count(*) FROM sqlite_schema", objects, code)) {
+        reason = code == SQLITE_NOTADB ? "not an SQLite database" : std::string("cannot be read: ") + sqlite3_errmsg(db);
+        return Kind::Failed;
+    }
+    if (id == applicationId) {
+        if (version == schemaVersion)
+            return Kind::Ours;
+        reason = "registry of unknown schema version " + std::to_string(version);
+        return Kind::Failed;
+    }
+    if (id == 0 && version == 0 && objects == 0)
+        return Kind::Empty;
+    reason = "an SQLite database of another program";
+    return Kind::Foreign;
+}
+
+// The connection of this thread; committed and closed when the thread ends.
+struct Holder {
+    std::shared_ptr<KeldraConnection> connection;
+    ~Holder()
+    {
+        if (connection) {
+            std::lock_guard lock(connection->mutex);
+            connection->commit();
+        }
+    }
+};
+thread_local Holder holder;
+
+}
+
+sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        reason = "is a folder";
+        return nullptr;
+    }
+    if (!KeldraLocation::makeParentFolders(path)) {
+        reason = "its folder cannot be created";
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        reason = std::string("cannot be opened: ") + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        reason = "cannot be written: no permission";
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 10000);
+    // Nothing is written before the file has shown that it is ours or empty.
+    Kind kind = inspect(db, reason);
+    if (kind == Kind::Empty) {
+        sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
+            kind = Kind::Failed;
+        } else {
+            // Another process may have made it in the meantime.
+            kind = inspect(db, reason);
+            if (kind == Kind::Empty && sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK
+                && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+                kind = Kind::Ours;
+            else if (kind == Kind::Empty)
+                reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    if (kind != Kind::Ours
+        || sqlite3_exec(db,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
+                        "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 4000",
+                        nullptr, nullptr, nullptr)
+            != SQLITE_OK) {
+        if (kind == Kind::Ours)
+            reason = std::string("cannot be set up: ") + sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    return db;
+}
+
+std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironment)
+{
+    std::shared_ptr<KeldraConnection>& connection = holder.connection;
+    if (connection && !followEnvironment)
+        return connection;
+    std::string path = KeldraLocation::databasePath();
+    if (connection && connection->path_ == path)
+        return connection;
+    if (connection) {
+        std::lock_guard lock(connection->mutex);
+        connection->commit();
+    }
+    connection.reset();
+    std::string reason;
+    sqlite3* db = open(path, reason);
+    if (!db) {
+        report(path, reason);
+        return nullptr;
+    }
+    std::shared_ptr<KeldraConnection> made(new KeldraConnection(db, std::move(path)));
+    if (!made->prepareStatements())
+        return nullptr;
+    connection = std::move(made);
+    KeldraCommitter::watch(connection);
+    return connection;
+}
+
+KeldraConnection::KeldraConnection(sqlite3* db, std::string path)
+    : db_(db), path_(std::move(path)), id_(nextConnectionId.fetch_add(1))
+{
+}
+
+KeldraConnection::~KeldraConnection()
+{
+    for (sqlite3_stmt* statement : statements_)
+        sqlite3_finalize(statement);
+    sqlite3_close_v2(db_);
+}
+
+bool KeldraConnection::prepareStatements()
+{
+    for (int i = 0; i < StatementCount; ++i) {
+        if (sqlite3_prepare_v3(db_, statementTexts[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr)
+            != SQLITE_OK) {
+            report(path_, std::string("cannot be used: ") + sqlite3_errmsg(db_));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KeldraConnection::run(const char* sql)
+{
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool KeldraConnection::begin(bool write)
+{
+    if (state_ != None) {
+        if ((write && state_ == Reading) || Clock::now() - started_ > maxTransactionAge) {
+            if (!commit())
+                return false;
+        } else {
+            return true;
+        }
+    }
+    // A connection that wrote in its last transaction probably writes again: taking the
+    // write lock at once spares ending a read transaction to start a write one.
+    const bool writer = write || lastWrote_;
+    if (!run(writer ? "BEGIN IMMEDIATE" : "BEGIN"))
+        return false;
+    state_ = writer ? Writing : Reading;
+    wrote_ = false;
+    started_ = Clock::now();
+    ++transaction_;
+    noteDataVersion();
+    return true;
+}
+
+void KeldraConnection::noteDataVersion()
+{
+    sqlite3_stmt* statement = statements_[DataVersion];
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const std::int64_t version = sqlite3_column_int64(statement, 0);
+        if (version != dataVersion_) {
+            dataVersion_ = version;
+            ++dataEpoch_;
+            ++keyEpoch_;
+        }
+    }
+    sqlite3_reset(statement);
+}
+
+bool KeldraConnection::commit()
+{
+    if (state_ == None)
+        return true;
+    const bool committed = run("COMMIT");
+    if (!committed) {
+        run("ROLLBACK");
+        ++dataEpoch_;
+        ++keyEpoch_;
+    }
+    lastWrote_ = committed && wrote_;
+    state_ = None;
+    return committed;
+}
+
+void KeldraConnection::commitIfOld(Clock::time_point now)
+{
+    if (state_ != None && now - started_ > maxTransactionAge)
+        commit();
+}
+
+bool KeldraConnection::savepoint()
+{
+    return run("SAVEPOINT call");
+}
+
+void KeldraConnection::release(bool keep)
+{
+    if (!keep && !run("ROLLBACK TO call"))
+        failed();
+    if (state_ != None && !run("RELEASE call"))
+        failed();
+}
+
+void KeldraConnection::changed(bool removedKeys)
+{
+    wrote_ = true;
+    ++dataEpoch_;
+    if (removedKeys)
+        ++keyEpoch_;
+}
+
+void KeldraConnection::failed()
+{
+    if (state_ != None && sqlite3_get_autocommit(db_)) {
+        state_ = None;
+        lastWrote_ = false;
+        ++dataEpoch_;
+        ++keyEpoch_;
+    }
+}

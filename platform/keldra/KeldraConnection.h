@@ -1,0 +1,116 @@
+#pragma once
+// One thread's connection to the registry database.
+//
+// Each thread gets its own connection, opened on first use and closed when the thread
+// ends. A connection keeps one transaction open across calls and ends it when a handle
+// that wrote is closed, when it grows older than maxTransactionAge (checked by the
+// next call and by KeldraCommitter), or before a reader turns writer. Grouping calls
+// this way is what makes a million small writes affordable; every single call is
+// still atomic, and a write is seen by other connections within a few tens of ms.
+//
+// Everything here is guarded by mutex: the owning thread holds it for a whole call,
+// the committer and a thread closing a handle take it to commit.
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class KeldraConnection {
+public:
+    enum Statement {
+        FindChild,
+        InsertKey,
+        KeyExists,
+        SetValue,
+        QueryValue,
+        QueryValueSize,
+        DeleteValue,
+        DeleteTreeValues,
+        DeleteTreeKeys,
+        CountSubKeys,
+        CountValues,
+        SubKeysAfter,
+        SubKeysFrom,
+        ValuesAfter,
+        ValuesFrom,
+        ValueDataAt,
+        DataVersion,
+        StatementCount
+    };
+
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration maxTransactionAge = std::chrono::milliseconds(20);
+
+    // This thread's connection, null when the database cannot be used (the reason has
+    // then been written to standard error, once per file).
+    // A call starting from a predefined root passes followEnvironment, so that a changed
+    // $KELDRA_REGISTRY takes effect there (handles opened before stay with the old file).
+    static std::shared_ptr<KeldraConnection> current(bool followEnvironment);
+
+    ~KeldraConnection();
+    KeldraConnection(const KeldraConnection&) = delete;
+    KeldraConnection& operator=(const KeldraConnection&) = delete;
+
+    std::mutex mutex;
+
+    // Opens a transaction unless one is open: a write transaction (BEGIN IMMEDIATE,
+    // waiting for other writers) when write is set. False on failure.
+    bool begin(bool write);
+
+    // Commits the open transaction, if any. False when the commit failed.
+    bool commit();
+
+    // Commits when the open transaction is older than maxTransactionAge.
+    void commitIfOld(Clock::time_point now);
+
+    // SAVEPOINT / RELEASE / ROLLBACK TO around a call of several statements.
+    bool savepoint();
+    void release(bool keep);
+
+    // Notes a change made in the open transaction; removedKeys when keys may be gone.
+    void changed(bool removedKeys);
+
+    // The prepared statement, reset and ready for binding.
+    sqlite3_stmt* statement(Statement which) { return statements_[which]; }
+
+    // Notes the end of a statement that failed: SQLite may have rolled back the transaction.
+    void failed();
+
+    std::int64_t lastInsertedRow() const { return sqlite3_last_insert_rowid(db_); }
+    int changes() const { return sqlite3_changes(db_); }
+
+    std::uint64_t id() const { return id_; }
+    // Serial of the open transaction, 0 when none.
+    std::uint64_t transaction() const { return state_ == None ? 0 : transaction_; }
+    // Changes whenever what this connection sees may have changed.
+    std::uint64_t dataEpoch() const { return dataEpoch_; }
+    // Changes whenever a key this connection saw may have been deleted.
+    std::uint64_t keyEpoch() const { return keyEpoch_; }
+
+private:
+    enum State { None, Reading, Writing };
+
+    explicit KeldraConnection(sqlite3* db, std::string path);
+    static sqlite3* open(const std::string& path, std::string& reason);
+    bool prepareStatements();
+    bool run(const char* sql);
+    void noteDataVersion();
+
+    sqlite3* db_;
+    std::string path_;
+    sqlite3_stmt* statements_[StatementCount] = {};
+    State state_ = None;
+    bool lastWrote_ = false;
+    bool wrote_ = false;
+    Clock::time_point started_;
+    std::uint64_t id_;
+    std::uint64_t transaction_ = 0;
+    std::uint64_t dataEpoch_ = 1;
+    std::uint64_t keyEpoch_ = 1;
+    std::int64_t dataVersion_ = -1;
+
+};

@@ -1,0 +1,115 @@
+#include "platform/keldra/KeldraCursor.h"
+
+#include "platform/keldra/KeldraConnection.h"
+
+namespace {
+
+constexpr int windowSize = 64;
+// A first look (does the key have any sub-keys?) reads a small window.
+constexpr int firstWindowSize = 16;
+
+void readBlob(sqlite3_stmt* statement, int column, std::string& out)
+{
+    const void* bytes = sqlite3_column_blob(statement, column);
+    out.assign(static_cast<const char*>(bytes ? bytes : ""), static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+}
+
+const KeldraCursor::Row* KeldraCursor::at(KeldraConnection& connection, std::int64_t key, std::uint32_t index,
+                                          KeldraResult& result)
+{
+    result = KeldraSuccess;
+    const bool same = valid_ && key == key_ && connection.id() == connection_;
+    const bool fresh = same && connection.dataEpoch() == epoch_;
+    if (fresh && index >= base_ && index - base_ < count_)
+        return &rows_[index - base_];
+    if (fresh && atEnd_ && index >= base_ + count_) {
+        result = KeldraNoMoreItems;
+        return nullptr;
+    }
+    bool seek = false;
+    if (same && index >= base_ && index - base_ <= count_) {
+        if (index > base_) {
+            const Row& before = rows_[index - base_ - 1];
+            previousFold_ = before.fold;
+            previousSeq_ = before.seq;
+            hasPrevious_ = true;
+        }
+        seek = hasPrevious_;
+    }
+    if (!fetch(connection, key, index, seek)) {
+        result = KeldraAccessDenied;
+        return nullptr;
+    }
+    if (count_ == 0) {
+        result = KeldraNoMoreItems;
+        return nullptr;
+    }
+    return &rows_[0];
+}
+
+bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::uint32_t index, bool seek)
+{
+    valid_ = false;
+    using S = KeldraConnection;
+    sqlite3_stmt* statement =
+        connection.statement(values_ ? (seek ? S::ValuesAfter : S::ValuesFrom) : (seek ? S::SubKeysAfter : S::SubKeysFrom));
+    const int limit = index == 0 ? firstWindowSize : windowSize;
+    sqlite3_bind_int64(statement, 1, key);
+    if (!seek)
+        sqlite3_bind_int64(statement, 2, index);
+    else if (values_)
+        sqlite3_bind_int64(statement, 2, previousSeq_);
+    else
+        sqlite3_bind_blob(statement, 2, previousFold_.data(), static_cast<int>(previousFold_.size()), SQLITE_STATIC);
+    sqlite3_bind_int(statement, 3, limit);
+    if (!seek)
+        hasPrevious_ = false;
+    count_ = 0;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (rows_.size() <= count_)
+            rows_.emplace_back();
+        Row& row = rows_[count_++];
+        if (values_) {
+            row.seq = sqlite3_column_int64(statement, 0);
+            readBlob(statement, 1, row.name);
+            row.type = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 2));
+            row.dataLength = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 3));
+            row.dataHeld = sqlite3_column_type(statement, 4) != SQLITE_NULL;
+            if (row.dataHeld)
+                readBlob(statement, 4, row.data);
+        } else {
+            readBlob(statement, 0, row.fold);
+            readBlob(statement, 1, row.name);
+        }
+    }
+    sqlite3_reset(statement);
+    if (code != SQLITE_DONE) {
+        connection.failed();
+        count_ = 0;
+        return false;
+    }
+    atEnd_ = count_ < static_cast<std::size_t>(limit);
+    base_ = index;
+    key_ = key;
+    connection_ = connection.id();
+    epoch_ = connection.dataEpoch();
+    valid_ = true;
+    return true;
+}
+
+bool KeldraCursor::loadData(KeldraConnection& connection, std::int64_t key, const Row& row, std::string& data)
+{
+    sqlite3_stmt* statement = connection.statement(KeldraConnection::ValueDataAt);
+    sqlite3_bind_int64(statement, 1, key);
+    sqlite3_bind_int64(statement, 2, row.seq);
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW)
+        readBlob(statement, 0, data);
+    sqlite3_reset(statement);
+    if (code != SQLITE_ROW)
+        connection.failed();
+    return code == SQLITE_ROW;
+}
