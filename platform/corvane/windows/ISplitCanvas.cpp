@@ -2,37 +2,9 @@
 
 #include "platform/corvane/windows/IApplication.h"
 
-#include <QEvent>
 #include <QSplitter>
 
 #include <cmath>
-#include <functional>
-
-namespace {
-
-// Keeps the shares when the splitter is laid out or resized: Qt keeps sizes in
-// pixels, the canvas keeps them in percent until the user drags the bar.
-class PercentageKeeper : public QObject {
-public:
-    PercentageKeeper(QSplitter* splitter, std::function<void()> apply)
-        : QObject(splitter), apply_(std::move(apply))
-    {
-        splitter->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            apply_();
-        return false;
-    }
-
-private:
-    std::function<void()> apply_;
-};
-
-} // namespace
 
 ISplitCanvas::ISplitCanvas(unsigned long id, IWindow* parent, IWindow* owner, Orientation orientation)
 {
@@ -41,8 +13,8 @@ ISplitCanvas::ISplitCanvas(unsigned long id, IWindow* parent, IWindow* owner, Or
                               parent ? parent->widget() : nullptr);
     splitter_->setChildrenCollapsible(false);
     attachWidget(splitter_, id, owner);
-    new PercentageKeeper(splitter_, [this] { applyPercentages(); });
-    // Once the user drags the bar, the pixels tell the shares.
+    // Until the splitter is laid out its sizes are 0, so the shares asked for are
+    // kept; once the user drags the bar, the pixels tell the shares.
     QObject::connect(splitter_, &QSplitter::splitterMoved, splitter_, [this] { percentages_.clear(); });
     splitter_->show();
 }
