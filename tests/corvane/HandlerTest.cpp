@@ -1,5 +1,7 @@
 // Several handlers on one window, the owner chain, and the frame's close.
 
+#include "platform/corvane/core/IException.h"
+#include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/ICommandHandler.h"
 #include "platform/corvane/windows/IFrameHandler.h"
 #include "platform/corvane/windows/IFrameWindow.h"
@@ -10,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,28 @@ TEST(FrameHandlerTest, theExitOfTheSystemMenuClosesTheFrameThroughItsHandlers)
     QApplication::processEvents();
     EXPECT_EQ(watcher.calls, 1);
     EXPECT_FALSE(frame.isVisible());
+}
+
+struct Throwing : ICommandHandler {
+    bool command(ICommandEvent&) override { throw IException("menu item 8100 not found", true); }
+};
+
+TEST(HandlerTest, anExceptionFromAHandlerEndsTheMessageLoopAndReachesTheCaller)
+{
+    IFrameWindow frame(1000);
+    IMenuBar menuBar(1000, &frame);
+    Throwing thrower;
+    thrower.handleEventsFor(&frame);
+    frame.show();
+    QTimer::singleShot(0, [&] { choose(frame, 2064); });
+    try {
+        IApplication::current().run();
+        ADD_FAILURE() << "the loop ended without the exception";
+    } catch (const IException& exception) {
+        EXPECT_EQ(exception.text(), "menu item 8100 not found");
+        EXPECT_TRUE(exception.isRecoverable());
+    }
+    EXPECT_TRUE(frame.isVisible());
 }
 
 } // namespace

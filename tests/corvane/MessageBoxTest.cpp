@@ -28,6 +28,8 @@ TEST(MessageBoxTest, theClickedButtonIsTheAnswer)
         {IMessageBox::yesNoButton | IMessageBox::warningIcon, "Yes", IMessageBox::yes},
         {IMessageBox::okCancelButton, "Cancel", IMessageBox::cancel},
         {IMessageBox::retryCancelButton | IMessageBox::errorIcon, "Retry", IMessageBox::retry},
+        {IMessageBox::enterCancelButton | IMessageBox::warningIcon, "Enter", IMessageBox::enter},
+        {IMessageBox::enterCancelButton | IMessageBox::warningIcon, "Cancel", IMessageBox::cancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -104,6 +106,7 @@ TEST(MessageBoxTest, withoutADisplayTheBoxGoesToStandardErrorWithTheDefaultAnswe
         {IMessageBox::yesNoButton | IMessageBox::defButton2, IMessageBox::no},
         {IMessageBox::okCancelButton | IMessageBox::defButton2, IMessageBox::cancel},
         {IMessageBox::retryCancelButton | IMessageBox::errorIcon, IMessageBox::retry},
+        {IMessageBox::enterCancelButton | IMessageBox::warningIcon, IMessageBox::enter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);

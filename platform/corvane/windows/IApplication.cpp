@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QThread>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,18 @@ void IApplication::run()
 {
     startWindowSystem();
     QApplication::exec();
+    if (std::exception_ptr exception = std::exchange(held_, nullptr))
+        std::rethrow_exception(exception);
+}
+
+void IApplication::holdException(std::exception_ptr exception)
+{
+    if (QThread::currentThread()->loopLevel() == 0)
+        std::rethrow_exception(exception);
+    if (!held_)
+        held_ = exception;
+    // Ends every loop of the first thread, modal ones included.
+    QCoreApplication::exit(0);
 }
 
 void IApplication::exit()

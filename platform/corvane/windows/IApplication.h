@@ -3,6 +3,8 @@
 // The window system starts only when a window or a box first needs it, so a run
 // that opens no window needs no display.
 
+#include <exception>
+
 class IApplication {
 public:
     static IApplication& current();
@@ -19,13 +21,20 @@ public:
     // windows are built all the same but nobody sees them.
     void startWindowSystem();
 
-    // Runs the message loop of the first thread until it is ended.
+    // Runs the message loop of the first thread until it is ended. An exception
+    // that a handler let escape ends the loop and is raised again here.
     void run();
     // Ends the message loop that run() is running.
     void exit();
 
+    // For the windows part: an exception escaped a handler called from the message
+    // loop, where Qt cannot carry it. The loop ends and run() raises it; outside a
+    // loop it is raised again at once.
+    void holdException(std::exception_ptr exception);
+
 private:
     IApplication() = default;
+    std::exception_ptr held_;
     int argc_ = 0;
     char** argv_ = nullptr;
     bool started_ = false;

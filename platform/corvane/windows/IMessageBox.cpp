@@ -13,7 +13,8 @@
 namespace {
 
 constexpr unsigned long buttonStyles = IMessageBox::okButton | IMessageBox::okCancelButton
-    | IMessageBox::retryCancelButton | IMessageBox::yesNoButton | IMessageBox::yesNoCancelButton;
+    | IMessageBox::retryCancelButton | IMessageBox::yesNoButton | IMessageBox::yesNoCancelButton
+    | IMessageBox::enterButton | IMessageBox::enterCancelButton;
 
 // The buttons of a style, in the order they are shown and counted by defButtonN.
 std::vector<IMessageBox::Response> buttonsOf(unsigned long style)
@@ -23,6 +24,8 @@ std::vector<IMessageBox::Response> buttonsOf(unsigned long style)
     case IMessageBox::retryCancelButton: return {IMessageBox::retry, IMessageBox::cancel};
     case IMessageBox::yesNoButton: return {IMessageBox::yes, IMessageBox::no};
     case IMessageBox::yesNoCancelButton: return {IMessageBox::yes, IMessageBox::no, IMessageBox::cancel};
+    case IMessageBox::enterButton: return {IMessageBox::enter};
+    case IMessageBox::enterCancelButton: return {IMessageBox::enter, IMessageBox::cancel};
     default: return {IMessageBox::ok};
     }
 }
@@ -86,8 +89,13 @@ IMessageBox::Response IMessageBox::show(const IString& text, unsigned long style
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     std::vector<std::pair<QAbstractButton*, Response>> shown;
-    for (Response response : buttonsOf(style))
-        shown.emplace_back(box.addButton(qtButton(response)), response);
+    for (Response response : buttonsOf(style)) {
+        // Qt has no standard Enter button; it is an accepting button of that name.
+        QAbstractButton* button = response == enter
+            ? static_cast<QAbstractButton*>(box.addButton(QStringLiteral("Enter"), QMessageBox::AcceptRole))
+            : box.addButton(qtButton(response));
+        shown.emplace_back(button, response);
+    }
     for (const auto& [button, response] : shown)
         if (response == answer)
             box.setDefaultButton(static_cast<QPushButton*>(button));

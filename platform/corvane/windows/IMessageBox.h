@@ -15,6 +15,8 @@ public:
         retryCancelButton = 0x0004,
         yesNoButton = 0x0008,
         yesNoCancelButton = 0x0010,
+        enterButton = 0x0020,
+        enterCancelButton = 0x0040,
         informationIcon = 0x0100,
         warningIcon = 0x0200,
         errorIcon = 0x0400,

@@ -2,6 +2,7 @@
 
 #include "platform/corvane/core/IWindow.h"
 #include "platform/corvane/core/PostedEvent.h"
+#include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/IFrameWindow.h"
 #include "platform/corvane/windows/IHandler.h"
@@ -82,8 +83,13 @@ bool WindowLink::offer(IEvent& event)
     for (auto handler = snapshot.rbegin(); handler != snapshot.rend(); ++handler) {
         if (std::find(handlers_.begin(), handlers_.end(), *handler) == handlers_.end())
             continue;
-        if ((*handler)->dispatchHandlerEvent(event))
+        try {
+            if ((*handler)->dispatchHandlerEvent(event))
+                return true;
+        } catch (...) {
+            IApplication::current().holdException(std::current_exception());
             return true;
+        }
     }
     return false;
 }
