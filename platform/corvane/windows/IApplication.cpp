@@ -102,9 +102,3 @@ void IApplication::holdException(std::exception_ptr exception)
     // Ends every loop of the first thread, modal ones included.
     QCoreApplication::exit(0);
 }
-
-void IApplication::exit()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::exit(0);
-}

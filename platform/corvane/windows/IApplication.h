@@ -24,8 +24,6 @@ public:
     // Runs the message loop of the first thread until it is ended. An exception
     // that a handler let escape ends the loop and is raised again here.
     void run();
-    // Ends the message loop that run() is running.
-    void exit();
 
     // For the windows part: an exception escaped a handler called from the message
     // loop, where Qt cannot carry it. The loop ends and run() raises it; outside a

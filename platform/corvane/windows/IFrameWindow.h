@@ -60,7 +60,6 @@ public:
     // Shows the frame modally, blocking its owner, until dismiss(); returns the result.
     unsigned long showModally();
     IFrameWindow& dismiss(unsigned long result);
-    unsigned long result() const { return result_; }
     bool isModal() const { return modalLoop_ != nullptr; }
 
     // Shows pointer over the frame.
