@@ -10,6 +10,11 @@
 // A write is on disk before the call returns, and a profile is replaced whole and
 // atomically; what a write does not touch stays byte for byte. A file that is not a
 // profile never opens and is never written. Every call is safe from any thread.
+//
+// Changes made by other programs are seen: a write always reads a changed file again
+// first, under a lock shared with other writers, so nothing they wrote is lost; reads
+// see such a change from the next tick of the coarse clock (a few milliseconds), and
+// a write through any handle of this process at once.
 // Calls report failure by returning false (0); nothing here throws.
 
 #include <cstdint>

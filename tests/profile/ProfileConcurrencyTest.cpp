@@ -49,6 +49,36 @@ private:
     int fds_[2] = {-1, -1};
 };
 
+// Kills the child when the test leaves early, so that no writer outlives it.
+class ChildGuard {
+public:
+    explicit ChildGuard(pid_t child)
+        : child_(child)
+    {
+    }
+    ~ChildGuard()
+    {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    // Kills the child now; the wait status, or -1.
+    int kill()
+    {
+        ::kill(child_, SIGKILL);
+        int status = -1;
+        ::waitpid(child_, &status, 0);
+        child_ = -1;
+        return status;
+    }
+    ChildGuard(const ChildGuard&) = delete;
+    ChildGuard& operator=(const ChildGuard&) = delete;
+
+private:
+    pid_t child_;
+};
+
 bool exitedCleanly(pid_t child)
 {
     int status = 0;
@@ -75,14 +105,14 @@ TEST_F(ProfileTestFolder, KilledWriterLeavesWholeProfileHoldingAPrefixOfItsWrite
                     ::_exit(2);
             ::_exit(1);
         }
+        ChildGuard guard(child);
         const auto started = std::chrono::steady_clock::now();
-        while (std::filesystem::file_size(file) == base.size() &&
+        std::error_code error;
+        while (std::filesystem::file_size(file, error) == base.size() &&
                std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + 11 * round));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int status = guard.kill();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was still writing when killed";
 
         const HINI profile = PrfOpenProfile(0, file.c_str());
