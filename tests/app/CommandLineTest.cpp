@@ -98,8 +98,9 @@ TEST(CommandLine, ASecondImportOptionKeepsTheFirstFile)
     ProgramRun program;
     writeWholeFile(program.path("in.reg"), sampleFile("HKEY_USERS\\Second"));
     // "-x" is taken as the missing value of the second "-i": no error, the import runs.
-    ProgramResult result = program.run({"-i", "in.reg", "-i", "-x", "-x", "-e", "HKEY_USERS\\Second"});
+    ProgramResult result = program.run({"-i", "in.reg", "-i", "-x", "-x"});
     EXPECT_EQ(result.errorOutput, "");
+    program.run({"-e", "HKEY_USERS\\Second", "-x"});
     EXPECT_NE(readWholeFile(program.path("tovrin.reg")).find("number=dword:0000002a"), std::string::npos);
 }
 

@@ -17,11 +17,6 @@ using testing_support::uniqueKey;
 
 namespace {
 
-const std::uint8_t* bytes(const char* text)
-{
-    return reinterpret_cast<const std::uint8_t*>(text);
-}
-
 // A key below HKEY_LOCAL_MACHINE, created for the test and open for writing values.
 class TestKey {
 public:
@@ -202,10 +197,15 @@ TEST(Export, TheRegistryServiceAloneCannotReachProfiles)
     expected += '\0';
     EXPECT_EQ(file, expected);
 
+    // The window exports a profile's application from the profile's root handle.
     RegistryStore store;
-    std::string full = exportToFile(store, path, &result);
-    EXPECT_EQ(result, 1);
-    EXPECT_NE(full.find("key=\"value\"\r\n"), std::string::npos) << full;
+    KeyHandle profileRoot;
+    ASSERT_EQ(store.openProfile(ini.c_str(), profileRoot), 1);
+    std::ostringstream out;
+    IString keyPath(path);
+    EXPECT_EQ(store.exportFile(out, keyPath, &profileRoot, "App", 0, 0), 1);
+    EXPECT_EQ(out.str(), "REGEDIT4\n\n[" + path + "]\nkey=\"value\"\n\n" + std::string(1, '\0'));
+    store.closeKey(profileRoot, 1);
 }
 
 TEST(Export, StandardBranchesInOrderEndingOnHkeyUsers)

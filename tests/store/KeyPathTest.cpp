@@ -26,8 +26,9 @@ TEST_P(KeyPathTest, ParsesRootAndSubKey)
     EXPECT_EQ(key.nativeHandle, c.handle);
     EXPECT_EQ(key.subKey, c.subKey);
     EXPECT_EQ(key.hasSubKey, c.hasSubKey);
-    if (c.kind == KeyKindRegistry)
+    if (c.kind == KeyKindRegistry) {
         EXPECT_TRUE(key.profileFile.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
