@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) and builds tovrin2 into a build
 # folder. Usage: tools/setup.sh BUILD_DIR [extra cmake options...]
+# BUILD_TARGETS, when set, names the targets to build instead of all of them.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
@@ -22,4 +23,4 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 shift
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build"
+cmake --build "$build" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
