@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -36,20 +35,31 @@ std::string keyPath(int index)
     return path;
 }
 
-std::vector<Value> valuesOf(int index)
+// Deterministic and cheap, so that the benchmark times the registry, not the generator.
+std::uint32_t mix(std::uint32_t x)
 {
-    std::mt19937 random(static_cast<unsigned>(index));
-    std::vector<Value> values;
-    const int count = 8 + static_cast<int>(random() % 5);
-    for (int v = 0; v < count; ++v) {
-        Value value;
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    return x ^ (x >> 16);
+}
+
+// About ten values: strings of 10-80 bytes with their NUL, DWORDs, binaries of 8-200 bytes.
+void valuesOf(int index, std::vector<Value>& values)
+{
+    std::uint32_t state = mix(static_cast<std::uint32_t>(index) + 1);
+    auto next = [&state] { return state = mix(state + 0x9e3779b9U); };
+    values.resize(8 + next() % 5);
+    for (std::size_t v = 0; v < values.size(); ++v) {
+        Value& value = values[v];
         value.name = "Value" + std::to_string(v);
-        switch (random() % 3) {
+        value.data.clear();
+        switch (next() % 3) {
         case 0: {
             value.type = KeldraTypeString;
-            const int length = 10 + static_cast<int>(random() % 71);
-            for (int i = 0; i < length - 1; ++i)
-                value.data.push_back(static_cast<std::uint8_t>('a' + random() % 26));
+            const std::uint32_t length = 10 + next() % 71;
+            value.data.assign(length - 1, static_cast<std::uint8_t>('a' + next() % 26));
             value.data.push_back(0);
             break;
         }
@@ -59,11 +69,9 @@ std::vector<Value> valuesOf(int index)
             break;
         default:
             value.type = KeldraTypeBinary;
-            value.data.resize(8 + random() % 193, 0x5a);
+            value.data.assign(8 + next() % 193, 0x5a);
         }
-        values.push_back(std::move(value));
     }
-    return values;
 }
 
 std::string freshDatabase(const char* tag)
@@ -79,9 +87,10 @@ std::string freshDatabase(const char* tag)
 long import(int keys)
 {
     long written = 0;
+    std::vector<Value> values;
     for (int k = 0; k < keys; ++k) {
         const std::string path = keyPath(k);
-        const std::vector<Value> values = valuesOf(k);
+        valuesOf(k, values);
         KeldraKey key = 0;
         if (KeldraOpenKey(KeldraLocalMachine, path.c_str(), 0, 0x06, &key) == KeldraSuccess)
             KeldraCloseKey(key);

@@ -70,31 +70,20 @@ KeldraResult openOrCreate(KeldraKey key, const char* subKey, bool create, Keldra
         if (const KeldraResult walked = call.walk(call.key(), levels, create, found); walked != KeldraSuccess)
             return walked;
     }
-    std::shared_ptr<KeldraHandle> handle = call.derive(found, levels.size());
-    if (call.hasChanged())
-        call.commitOnClose(*handle);
+    const std::string_view subKeyText = subKey ? std::string_view(subKey) : std::string_view();
+    if (call.hasChanged() && !call.changed(false, KeldraJournal::CreateKey, call.pathBelow(subKeyText)))
+        return KeldraAccessDenied;
+    std::shared_ptr<KeldraHandle> handle = call.derive(found, levels.size(), subKeyText);
     *result = KeldraHandleTable::instance().add(std::move(handle));
     return KeldraSuccess;
 }
 
 KeldraResult closeKey(KeldraKey key)
 {
+    // Writes are durable when their call returns, so closing has nothing to commit.
     if (KeldraHandleTable::predefined(key))
         return KeldraSuccess;
-    const std::shared_ptr<KeldraHandle> handle = KeldraHandleTable::instance().remove(key);
-    if (!handle)
-        return KeldraBadKey;
-    std::lock_guard handleLock(handle->mutex);
-    KeldraResult result = KeldraSuccess;
-    for (const KeldraHandle::Pending& pending : handle->pending) {
-        const std::shared_ptr<Connection> connection = pending.connection.lock();
-        if (!connection)
-            continue;
-        std::lock_guard lock(connection->mutex);
-        if (connection->transaction() == pending.transaction && !connection->commit())
-            result = KeldraAccessDenied;
-    }
-    return result;
+    return KeldraHandleTable::instance().remove(key) ? KeldraSuccess : KeldraBadKey;
 }
 
 KeldraResult deleteKey(KeldraKey key, const char* subKey)
@@ -119,19 +108,24 @@ KeldraResult deleteKey(KeldraKey key, const char* subKey)
     Connection& connection = call.connection();
     if (!connection.savepoint())
         return KeldraAccessDenied;
-    for (const Connection::Statement which : {Connection::DeleteTreeValues, Connection::DeleteTreeKeys}) {
+    std::int64_t highest = target;
+    for (const Connection::Statement which : {Connection::HighestInTree, Connection::DeleteTreeValues,
+                                              Connection::DeleteTreeKeys, Connection::ForgetHighest,
+                                              Connection::KeepHighest}) {
         sqlite3_stmt* statement = connection.statement(which);
-        sqlite3_bind_int64(statement, 1, target);
+        sqlite3_bind_int64(statement, 1, which == Connection::ForgetHighest || which == Connection::KeepHighest ? highest : target);
         int code;
         if (!call.step(statement, code)) {
             connection.release(false);
             return KeldraAccessDenied;
         }
+        if (which == Connection::HighestInTree && code == SQLITE_ROW)
+            highest = sqlite3_column_int64(statement, 0);
         sqlite3_reset(statement);
     }
     connection.release(true);
-    call.changed(true);
-    return KeldraSuccess;
+    return call.changed(true, KeldraJournal::DeleteKey, call.pathBelow(subKey ? subKey : "")) ? KeldraSuccess
+                                                                                             : KeldraAccessDenied;
 }
 
 KeldraResult deleteValue(KeldraKey key, const char* name)
@@ -153,8 +147,8 @@ KeldraResult deleteValue(KeldraKey key, const char* name)
     sqlite3_reset(statement);
     if (connection.changes() == 0)
         return KeldraNotFound;
-    call.changed(false);
-    return KeldraSuccess;
+    return call.changed(false, KeldraJournal::DeleteValue, call.handle().path, valueName(name)) ? KeldraSuccess
+                                                                                               : KeldraAccessDenied;
 }
 
 KeldraResult setValue(KeldraKey key, const char* name, std::uint32_t type, const std::uint8_t* data,
@@ -166,18 +160,12 @@ KeldraResult setValue(KeldraKey key, const char* name, std::uint32_t type, const
     KeldraCall call(key);
     if (const KeldraResult started = call.start(true, true); started != KeldraSuccess)
         return started;
-    sqlite3_stmt* statement = call.connection().statement(Connection::SetValue);
-    sqlite3_bind_int64(statement, 1, call.key());
-    KeldraCall::bindBlob(statement, 2, call.folded(valueText));
-    KeldraCall::bindBlob(statement, 3, valueText);
-    sqlite3_bind_int64(statement, 4, type);
-    KeldraCall::bindBlob(statement, 5, std::string_view(reinterpret_cast<const char*>(data), length));
-    int code;
-    if (!call.step(statement, code))
-        return KeldraAccessDenied;
-    sqlite3_reset(statement);
-    call.changed(false);
-    return KeldraSuccess;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), length);
+    KeldraResult result = call.writeValue(valueText, type, bytes);
+    if (result == KeldraSuccess
+        && !call.changed(false, KeldraJournal::SetValue, call.handle().path, valueText, type, bytes))
+        result = KeldraAccessDenied;
+    return result;
 }
 
 KeldraResult queryValue(KeldraKey key, const char* name, std::uint32_t* type, std::uint8_t* data,

@@ -150,37 +150,37 @@ KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_v
     }
     if (guarded)
         connection.release(true);
-    if (missing)
-        changed(false);
+    if (missing) {
+        // Recorded in the journal by the caller, which knows the whole operation.
+        changed_ = true;
+        connection.changed(false);
+    }
     found = key;
     return KeldraSuccess;
 }
 
-void KeldraCall::commitOnClose(KeldraHandle& handle)
+std::string KeldraCall::pathBelow(std::string_view subKey) const
 {
-    if (handle.predefined)
-        return;
-    const std::uint64_t transaction = connection_->transaction();
-    for (KeldraHandle::Pending& pending : handle.pending) {
-        if (pending.connection.lock() == connection_) {
-            pending.transaction = transaction;
-            return;
-        }
-    }
-    std::erase_if(handle.pending, [](const KeldraHandle::Pending& pending) { return pending.connection.expired(); });
-    handle.pending.push_back({connection_, transaction});
+    std::string path = handle_->path;
+    if (!path.empty() && !subKey.empty())
+        path += '\\';
+    path += subKey;
+    return path;
 }
 
-void KeldraCall::changed(bool removedKeys)
+bool KeldraCall::changed(bool removedKeys, KeldraJournal::Operation operation, std::string_view path,
+                         std::string_view name, std::uint32_t type, std::string_view data)
 {
     changed_ = true;
     connection_->changed(removedKeys);
-    commitOnClose(*handle_);
+    return connection_->record({operation, handle_->rootCode, type, path, name, data});
 }
 
-std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t levels) const
+std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t levels, std::string_view subKey) const
 {
     auto made = std::make_shared<KeldraHandle>();
+    made->rootCode = handle_->rootCode;
+    made->path = pathBelow(subKey);
     made->key = key;
     made->depth = handle_->depth + static_cast<std::uint32_t>(levels);
     if (levels == 0) {
@@ -190,4 +190,55 @@ std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t l
     made->checkedConnection = connection_->id();
     made->checkedEpoch = connection_->keyEpoch();
     return made;
+}
+
+KeldraResult KeldraCall::writeValue(std::string_view name, std::uint32_t type, std::string_view data)
+{
+    KeldraConnection& connection = *connection_;
+    const std::string& fold = folded(name);
+    int code;
+    // A new value is the common case (an import): try to add it, and update the one
+    // already there when its name is taken.
+    for (;;) {
+        std::int64_t& next = connection.nextSeq(key_);
+        if (next == 0) {
+            sqlite3_stmt* last = connection.statement(KeldraConnection::LastSeq);
+            sqlite3_bind_int64(last, 1, key_);
+            if (!step(last, code))
+                return KeldraAccessDenied;
+            next = sqlite3_column_int64(last, 0) + 1;
+            sqlite3_reset(last);
+        }
+        sqlite3_stmt* insert = connection.statement(KeldraConnection::InsertValue);
+        sqlite3_bind_int64(insert, 1, key_);
+        sqlite3_bind_int64(insert, 2, next);
+        bindBlob(insert, 3, fold);
+        bindBlob(insert, 4, name);
+        sqlite3_bind_int64(insert, 5, type);
+        bindBlob(insert, 6, data);
+        code = sqlite3_step(insert);
+        const int detail = connection.extendedCode();
+        sqlite3_reset(insert);
+        if (code == SQLITE_DONE) {
+            ++next;
+            return KeldraSuccess;
+        }
+        if (code != SQLITE_CONSTRAINT) {
+            connection.failed();
+            return KeldraAccessDenied;
+        }
+        if (detail != SQLITE_CONSTRAINT_PRIMARYKEY)
+            break;
+        // The remembered place was taken after all: look it up again.
+        next = 0;
+    }
+    sqlite3_stmt* update = connection.statement(KeldraConnection::UpdateValue);
+    sqlite3_bind_int64(update, 1, key_);
+    bindBlob(update, 2, fold);
+    sqlite3_bind_int64(update, 3, type);
+    bindBlob(update, 4, data);
+    if (!step(update, code))
+        return KeldraAccessDenied;
+    sqlite3_reset(update);
+    return KeldraSuccess;
 }

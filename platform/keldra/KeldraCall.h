@@ -33,21 +33,26 @@ public:
     // when a level is missing and create is not set.
     KeldraResult walk(std::int64_t from, const std::vector<std::string_view>& levels, bool create, std::int64_t& found);
 
-    // Records a change made through this call's handle, so that closing it commits.
-    void changed(bool removedKeys);
+    // Notes a change made by this call and makes it durable: path is the changed key's
+    // path below the handle's real root.
+    bool changed(bool removedKeys, KeldraJournal::Operation operation, std::string_view path,
+                 std::string_view name = {}, std::uint32_t type = 0, std::string_view data = {});
 
-    // Makes closing handle commit the transaction this call wrote in.
-    void commitOnClose(KeldraHandle& handle);
+    // The path of the key subKey names below this call's handle.
+    std::string pathBelow(std::string_view subKey) const;
 
     // Whether this call has changed the database so far.
     bool hasChanged() const { return changed_; }
 
-    // A new handle to key found below this call's handle, levels deeper.
-    std::shared_ptr<KeldraHandle> derive(std::int64_t key, std::size_t levels) const;
+    // A new handle to key, found by subKey (levels deep) below this call's handle.
+    std::shared_ptr<KeldraHandle> derive(std::int64_t key, std::size_t levels, std::string_view subKey) const;
 
     // Runs a statement that gives at most one row; SQLITE_ROW or SQLITE_DONE, else the
     // failure is noted and false returned. The caller resets the statement.
     bool step(sqlite3_stmt* statement, int& code);
+
+    // Sets a value of the call's key, keeping the place and spelling of one already there.
+    KeldraResult writeValue(std::string_view name, std::uint32_t type, std::string_view data);
 
     // A scratch buffer for folded names.
     std::string& folded(std::string_view name);

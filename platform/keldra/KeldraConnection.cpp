@@ -1,5 +1,6 @@
 #include "platform/keldra/KeldraConnection.h"
 
+#include "platform/keldra/Keldra.h"
 #include "platform/keldra/KeldraCommitter.h"
 #include "platform/keldra/KeldraLocation.h"
 
@@ -15,12 +16,13 @@ constexpr int applicationId = 0x4B4C4452;
 constexpr int schemaVersion = 1;
 
 const char* const schema =
-    "CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,"
+    "CREATE TABLE keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL,"
     " fold BLOB NOT NULL, name BLOB NOT NULL);"
     "CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);"
     "CREATE TABLE key_values(key INTEGER NOT NULL, seq INTEGER NOT NULL, fold BLOB NOT NULL,"
     " name BLOB NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, seq)) WITHOUT ROWID;"
     "CREATE UNIQUE INDEX values_by_name ON key_values(key, fold);"
+    "CREATE TABLE journals(name BLOB PRIMARY KEY, generation INTEGER NOT NULL);"
     "INSERT INTO keys(id, parent, fold, name) VALUES"
     " (1, 0, CAST('hkey_local_machine' AS BLOB), CAST('HKEY_LOCAL_MACHINE' AS BLOB)),"
     " (2, 0, CAST('hkey_users' AS BLOB), CAST('HKEY_USERS' AS BLOB));"
@@ -33,14 +35,19 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
     "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2",
     "INSERT INTO keys(parent, fold, name) VALUES(?1, ?2, ?3)",
     "SELECT 1 FROM keys WHERE id = ?1",
-    "INSERT INTO key_values(key, seq, fold, name, type, data) VALUES(?1,"
-    " (SELECT coalesce(max(seq), 0) + 1 FROM key_values WHERE key = ?1), ?2, ?3, ?4, ?5)"
-    " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    "INSERT INTO key_values(key, seq, fold, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+    "UPDATE key_values SET type = ?3, data = ?4 WHERE key = ?1 AND fold = ?2",
+    "SELECT coalesce(max(seq), 0) FROM key_values WHERE key = ?1",
     "SELECT type, data FROM key_values WHERE key = ?1 AND fold = ?2",
     "SELECT type, length(data) FROM key_values WHERE key = ?1 AND fold = ?2",
     "DELETE FROM key_values WHERE key = ?1 AND fold = ?2",
     KELDRA_TREE "DELETE FROM key_values WHERE key IN tree",
     KELDRA_TREE "DELETE FROM keys WHERE id IN tree",
+    KELDRA_TREE "SELECT max(id) FROM tree",
+    // A deleted key's id is never given to a new key, or a stale handle would find it:
+    // one row out of every tree keeps the highest id ever used.
+    "DELETE FROM keys WHERE parent = -1 AND ?1 > (SELECT max(id) FROM keys)",
+    "INSERT INTO keys(id, parent, fold, name) SELECT ?1, -1, X'', X'' WHERE ?1 > (SELECT coalesce(max(id), 0) FROM keys)",
     "SELECT count(*), coalesce(max(length(name)), 0) FROM keys WHERE parent = ?1",
     "SELECT count(*), coalesce(max(length(name)), 0), coalesce(max(length(data)), 0) FROM key_values WHERE key = ?1",
     "SELECT fold, name FROM keys WHERE parent = ?1 AND fold > ?2 ORDER BY fold LIMIT ?3",
@@ -51,6 +58,9 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
     " FROM key_values WHERE key = ?1 ORDER BY seq LIMIT ?3 OFFSET ?2",
     "SELECT data FROM key_values WHERE key = ?1 AND seq = ?2",
     "PRAGMA data_version",
+    "INSERT OR REPLACE INTO journals(name, generation) VALUES(?1, ?2)",
+    "SELECT generation FROM journals WHERE name = ?1",
+    "DELETE FROM journals WHERE name = ?1",
 };
 
 std::atomic<std::uint64_t> nextConnectionId{1};
@@ -197,8 +207,10 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
     std::shared_ptr<KeldraConnection> made(new KeldraConnection(db, std::move(path)));
     if (!made->prepareStatements())
         return nullptr;
+    made->journal_ = KeldraJournal::create(made->path_);
     connection = std::move(made);
     KeldraCommitter::watch(connection);
+    connection->recoverJournals();
     return connection;
 }
 
@@ -209,6 +221,16 @@ KeldraConnection::KeldraConnection(sqlite3* db, std::string path)
 
 KeldraConnection::~KeldraConnection()
 {
+    if (journal_ && commit() && begin(true)) {
+        // Committed: the journal is no longer needed, nor its row.
+        sqlite3_stmt* forget = statements_[ForgetJournal];
+        sqlite3_bind_blob(forget, 1, journal_->name().data(), static_cast<int>(journal_->name().size()), SQLITE_STATIC);
+        sqlite3_step(forget);
+        sqlite3_reset(forget);
+        journal_->reset();
+        if (commit())
+            journal_.reset();
+    }
     for (sqlite3_stmt* statement : statements_)
         sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
@@ -272,7 +294,17 @@ bool KeldraConnection::commit()
 {
     if (state_ == None)
         return true;
+    if (journal_ && !journal_->empty()) {
+        // The same transaction notes that the journal's writes are in the database.
+        sqlite3_stmt* note = statements_[RecordJournal];
+        sqlite3_bind_blob(note, 1, journal_->name().data(), static_cast<int>(journal_->name().size()), SQLITE_STATIC);
+        sqlite3_bind_int64(note, 2, static_cast<std::int64_t>(journal_->generation()));
+        sqlite3_step(note);
+        sqlite3_reset(note);
+    }
     const bool committed = run("COMMIT");
+    if (committed && journal_)
+        journal_->reset();
     if (!committed) {
         run("ROLLBACK");
         ++dataEpoch_;
@@ -318,4 +350,65 @@ void KeldraConnection::failed()
         ++dataEpoch_;
         ++keyEpoch_;
     }
+}
+
+bool KeldraConnection::record(const KeldraJournal::Record& record)
+{
+    if (journal_ && journal_->append(record))
+        return true;
+    return commit();
+}
+
+void KeldraConnection::recoverJournals()
+{
+    auto generationOf = [this](const std::string& name) -> std::uint64_t {
+        std::lock_guard lock(mutex);
+        std::uint64_t generation = 0;
+        if (begin(false)) {
+            sqlite3_stmt* query = statements_[JournalGeneration];
+            sqlite3_bind_blob(query, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            if (sqlite3_step(query) == SQLITE_ROW)
+                generation = static_cast<std::uint64_t>(sqlite3_column_int64(query, 0));
+            sqlite3_reset(query);
+        }
+        return generation;
+    };
+    auto replay = [](const KeldraJournal::Record& record) {
+        const KeldraKey root = record.root == 1 ? KeldraLocalMachine : KeldraUsers;
+        const std::string path(record.path);
+        const std::string name(record.name);
+        KeldraKey key = 0;
+        switch (record.operation) {
+        case KeldraJournal::SetValue:
+            if (KeldraCreateKey(root, path.c_str(), &key) == KeldraSuccess) {
+                KeldraSetValue(key, name.c_str(), 0, record.type, reinterpret_cast<const std::uint8_t*>(record.data.data()),
+                               static_cast<std::uint32_t>(record.data.size()));
+                KeldraCloseKey(key);
+            }
+            break;
+        case KeldraJournal::CreateKey:
+            if (KeldraCreateKey(root, path.c_str(), &key) == KeldraSuccess)
+                KeldraCloseKey(key);
+            break;
+        case KeldraJournal::DeleteKey:
+            KeldraDeleteKey(root, path.c_str());
+            break;
+        case KeldraJournal::DeleteValue:
+            if (KeldraOpenKey(root, path.c_str(), 0, 0, &key) == KeldraSuccess) {
+                KeldraDeleteValue(key, name.c_str());
+                KeldraCloseKey(key);
+            }
+            break;
+        }
+    };
+    auto forget = [this](const std::string& name) {
+        std::lock_guard lock(mutex);
+        if (begin(true)) {
+            sqlite3_stmt* statement = statements_[ForgetJournal];
+            sqlite3_bind_blob(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        }
+    };
+    KeldraJournal::recover(path_, generationOf, replay, forget);
 }

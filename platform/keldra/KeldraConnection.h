@@ -2,14 +2,17 @@
 // One thread's connection to the registry database.
 //
 // Each thread gets its own connection, opened on first use and closed when the thread
-// ends. A connection keeps one transaction open across calls and ends it when a handle
-// that wrote is closed, when it grows older than maxTransactionAge (checked by the
-// next call and by KeldraCommitter), or before a reader turns writer. Grouping calls
-// this way is what makes a million small writes affordable; every single call is
-// still atomic, and a write is seen by other connections within a few tens of ms.
+// ends. A connection keeps one transaction open across calls and ends it when it grows
+// older than maxTransactionAge (checked by the next call and by KeldraCommitter), or
+// before a reader turns writer. Grouping calls this way is what makes a million small
+// writes affordable; every single call is still atomic, each write is durable against
+// a killed process when its call returns (KeldraJournal), and other connections see it
+// within a few tens of milliseconds.
 //
 // Everything here is guarded by mutex: the owning thread holds it for a whole call,
 // the committer and a thread closing a handle take it to commit.
+
+#include "platform/keldra/KeldraJournal.h"
 
 #include <sqlite3.h>
 
@@ -25,12 +28,17 @@ public:
         FindChild,
         InsertKey,
         KeyExists,
-        SetValue,
+        InsertValue,
+        UpdateValue,
+        LastSeq,
         QueryValue,
         QueryValueSize,
         DeleteValue,
         DeleteTreeValues,
         DeleteTreeKeys,
+        HighestInTree,
+        ForgetHighest,
+        KeepHighest,
         CountSubKeys,
         CountValues,
         SubKeysAfter,
@@ -39,6 +47,9 @@ public:
         ValuesFrom,
         ValueDataAt,
         DataVersion,
+        RecordJournal,
+        JournalGeneration,
+        ForgetJournal,
         StatementCount
     };
 
@@ -74,6 +85,10 @@ public:
     // Notes a change made in the open transaction; removedKeys when keys may be gone.
     void changed(bool removedKeys);
 
+    // Makes a change of the open transaction survive the process being killed: in the
+    // journal, else by committing at once. False when neither worked.
+    bool record(const KeldraJournal::Record& record);
+
     // The prepared statement, reset and ready for binding.
     sqlite3_stmt* statement(Statement which) { return statements_[which]; }
 
@@ -82,6 +97,19 @@ public:
 
     std::int64_t lastInsertedRow() const { return sqlite3_last_insert_rowid(db_); }
     int changes() const { return sqlite3_changes(db_); }
+    int extendedCode() const { return sqlite3_extended_errcode(db_); }
+
+    // The place in first-set order of the next value of key, remembered for one key in
+    // one write transaction (no other connection can add values meanwhile). 0: unknown.
+    std::int64_t& nextSeq(std::int64_t key)
+    {
+        if (seqKey_ != key || seqTransaction_ != transaction()) {
+            seqKey_ = key;
+            seqTransaction_ = transaction();
+            nextSeq_ = 0;
+        }
+        return nextSeq_;
+    }
 
     std::uint64_t id() const { return id_; }
     // Serial of the open transaction, 0 when none.
@@ -99,10 +127,12 @@ private:
     bool prepareStatements();
     bool run(const char* sql);
     void noteDataVersion();
+    void recoverJournals();
 
     sqlite3* db_;
     std::string path_;
     sqlite3_stmt* statements_[StatementCount] = {};
+    std::unique_ptr<KeldraJournal> journal_;
     State state_ = None;
     bool lastWrote_ = false;
     bool wrote_ = false;
@@ -112,5 +142,8 @@ private:
     std::uint64_t dataEpoch_ = 1;
     std::uint64_t keyEpoch_ = 1;
     std::int64_t dataVersion_ = -1;
+    std::int64_t seqKey_ = 0;
+    std::uint64_t seqTransaction_ = 0;
+    std::int64_t nextSeq_ = 0;
 
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct KeldraHandle {
     View view = View::None;  // set when the handle names the root of a view
     bool root = false;       // HKEY_LOCAL_MACHINE or HKEY_USERS itself
     bool predefined = false; // one of the four root handles, never closed
+    // The key's path below its real root (1 HKEY_LOCAL_MACHINE, 2 HKEY_USERS), as the
+    // journal names it.
+    std::uint8_t rootCode = 0;
+    std::string path;
 
     // The key was last seen to exist by this connection at this key epoch.
     std::uint64_t checkedConnection = 0;
@@ -30,12 +35,6 @@ struct KeldraHandle {
     KeldraCursor subKeys{false};
     KeldraCursor values{true};
 
-    // Transactions holding writes made through this handle, committed when it closes.
-    struct Pending {
-        std::weak_ptr<KeldraConnection> connection;
-        std::uint64_t transaction;
-    };
-    std::vector<Pending> pending;
 };
 
 class KeldraHandleTable {
