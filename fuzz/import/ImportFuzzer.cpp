@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the registration-entries reader, over a registry of its
-// own in a temporary folder. The registry service alone serves the import, so that no
-// input can make it write a file outside that folder.
+// own in a temporary folder. Profile files named by the input are opened and read,
+// but never written: no input can make the fuzzer write outside its folder.
 
 #include "store/KeyHandle.h"
-#include "store/RegistryServiceStore.h"
+#include "store/RegistryStore.h"
 
 #include "platform/keldra/Keldra.h"
 
@@ -17,6 +17,17 @@
 namespace {
 
 std::string scratch;
+
+class ReadOnlyProfilesStore : public RegistryStore {
+public:
+    int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
+                 std::uint32_t length) override
+    {
+        if (key.kind == KeyKindProfile)
+            return 0;
+        return RegistryStore::setValue(key, name, type, data, length);
+    }
+};
 
 // Keeps the database small over a long run.
 void clearRoots()
@@ -53,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static unsigned runs = 0;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    RegistryServiceOnlyStore store;
+    ReadOnlyProfilesStore store;
     std::uint8_t flag = 0;
     IString lastLine;
     int result = store.importFile(nullptr, in, &flag, lastLine);
