@@ -1,6 +1,7 @@
 #include "platform/profile/Profile.h"
 
 #include "platform/profile/ProfileFile.h"
+#include "platform/profile/ProfileFileCache.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +14,17 @@
 
 namespace {
 
+struct StandardProfile {
+    std::string path;  // as the environment gave it
+    std::shared_ptr<ProfileFile> file;
+};
+
 struct OpenProfiles {
+    ProfileFileCache files;
     std::mutex mutex;
     std::map<HINI, std::shared_ptr<ProfileFile>> byHandle;
-    std::shared_ptr<ProfileFile> user;
-    std::shared_ptr<ProfileFile> system;
+    StandardProfile user;
+    StandardProfile system;
     HINI lastHandle = 0;
 };
 
@@ -72,10 +79,12 @@ std::shared_ptr<ProfileFile> findProfile(HINI profile)
         if (path.empty())
             return nullptr;
         std::lock_guard<std::mutex> guard(profiles.mutex);
-        std::shared_ptr<ProfileFile>& slot = user ? profiles.user : profiles.system;
-        if (!slot || slot->path() != path)
-            slot = std::make_shared<ProfileFile>(path);
-        return slot;
+        StandardProfile& standard = user ? profiles.user : profiles.system;
+        if (!standard.file || standard.path != path) {
+            standard.file = profiles.files.find(path);
+            standard.path = path;
+        }
+        return standard.file;
     }
     std::lock_guard<std::mutex> guard(profiles.mutex);
     const auto found = profiles.byHandle.find(profile);
@@ -103,10 +112,10 @@ HINI PrfOpenProfile(HAB, const char* fileName)
     try {
         if (fileName == nullptr || *fileName == '\0')
             return 0;
-        auto file = std::make_shared<ProfileFile>(fileName);
-        if (!file->read([](const ProfileDocument&) { return true; }))
-            return 0;
         OpenProfiles& profiles = openProfiles();
+        auto file = profiles.files.find(fileName);
+        if (!file || !file->validate())
+            return 0;
         std::lock_guard<std::mutex> guard(profiles.mutex);
         HINI handle = profiles.lastHandle;
         do
@@ -124,8 +133,17 @@ bool PrfCloseProfile(HINI profile)
 {
     try {
         OpenProfiles& profiles = openProfiles();
-        std::lock_guard<std::mutex> guard(profiles.mutex);
-        return profiles.byHandle.erase(profile) == 1;
+        std::shared_ptr<ProfileFile> file;
+        {
+            std::lock_guard<std::mutex> guard(profiles.mutex);
+            const auto found = profiles.byHandle.find(profile);
+            if (found == profiles.byHandle.end())
+                return false;
+            file = std::move(found->second);
+            profiles.byHandle.erase(found);
+        }
+        profiles.files.closed(std::move(file));
+        return true;
     } catch (...) {
         return false;
     }

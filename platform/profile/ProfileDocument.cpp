@@ -128,21 +128,34 @@ std::optional<ProfileDocument> ProfileDocument::parse(std::string_view text)
     return doc;
 }
 
-std::string ProfileDocument::text() const
+std::string_view ProfileDocument::endingText(Ending ending)
 {
-    std::size_t size = 0;
-    for (const Line& line : lines_)
-        size += line.text.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const Line& line : lines_) {
-        out += line.text;
-        if (line.ending == Ending::CrLf)
-            out += "\r\n";
-        else if (line.ending == Ending::Lf)
-            out += '\n';
+    switch (ending) {
+    case Ending::CrLf:
+        return "\r\n";
+    case Ending::Lf:
+        return "\n";
+    case Ending::None:
+        break;
     }
-    return out;
+    return "";
+}
+
+const std::string& ProfileDocument::text() const
+{
+    if (!text_) {
+        std::size_t size = 0;
+        for (const Line& line : lines_)
+            size += line.text.size() + 2;
+        std::string out;
+        out.reserve(size);
+        for (const Line& line : lines_) {
+            out += line.text;
+            out += endingText(line.ending);
+        }
+        text_ = std::move(out);
+    }
+    return *text_;
 }
 
 const std::string& ProfileDocument::applicationList() const
@@ -231,7 +244,16 @@ ProfileDocument::LineRef ProfileDocument::insertAfter(LineRef position, std::str
         position->ending = position->text.ends_with('\r') ? Ending::CrLf : newLineEnding_;
     else
         line.ending = newLineEnding_;
-    return lines_.insert(std::next(position), std::move(line));
+    const LineRef next = std::next(position);
+    if (text_ && next == lines_.end()) {
+        if (line.ending == Ending::None)
+            *text_ += endingText(position->ending);
+        *text_ += line.text;
+        *text_ += endingText(line.ending);
+    } else {
+        text_.reset();
+    }
+    return lines_.insert(next, std::move(line));
 }
 
 ProfileDocument::LineRef ProfileDocument::append(std::string text, Kind kind)
@@ -240,6 +262,7 @@ ProfileDocument::LineRef ProfileDocument::append(std::string text, Kind kind)
         return insertAfter(std::prev(lines_.end()), std::move(text), kind);
     Line line = makeLine(std::move(text), kind);
     line.ending = newLineEnding_;
+    text_.reset();
     return lines_.insert(lines_.end(), std::move(line));
 }
 
@@ -247,6 +270,7 @@ void ProfileDocument::eraseKeyLine(Application& app, LineRef line)
 {
     app.keyLines.erase(std::find(app.keyLines.begin(), app.keyLines.end(), line));
     lines_.erase(line);
+    text_.reset();
 }
 
 bool ProfileDocument::setValue(std::string_view application, std::string_view key, std::string_view data)
@@ -265,7 +289,11 @@ bool ProfileDocument::setValue(std::string_view application, std::string_view ke
         const LineRef header = append('[' + std::string(application) + ']', Kind::Header);
         Application& a = applications_.emplace(std::string(application), Application()).first->second;
         applicationOrder_.emplace_back(application);
-        applicationList_.reset();
+        if (applicationList_) {
+            applicationList_->pop_back();
+            *applicationList_ += application;
+            *applicationList_ += std::string_view("\0\0", 2);
+        }
         a.headers.push_back(header);
         const LineRef line = append(std::move(keyLine), Kind::Key);
         a.keyLines.push_back(line);
@@ -278,6 +306,7 @@ bool ProfileDocument::setValue(std::string_view application, std::string_view ke
     if (k != a.keys.end()) {
         std::vector<LineRef>& lines = k->second;
         Line& first = *lines.front();
+        text_.reset();
         first.text.resize(first.valueStart);
         first.text += encoded;
         first.valueLength = static_cast<std::uint32_t>(encoded.size());
@@ -318,6 +347,7 @@ bool ProfileDocument::removeApplication(std::string_view application)
     const auto app = applications_.find(application);
     if (app == applications_.end())
         return false;
+    text_.reset();
     for (const LineRef& header : app->second.headers) {
         LineRef line = header;
         do

@@ -23,7 +23,10 @@
 // and every line up to the next header. New lines end as the first line of the text that
 // has an end does (LF when none has).
 //
-// The document is a value that moves but does not copy; it does no I/O.
+// The document is a value that moves but does not copy; it does no I/O. It keeps the
+// text it last produced and extends it when an edit only adds lines at the end (a
+// new application, or a key of the last one), so that storing after such an edit
+// costs no walk over the lines.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +51,7 @@ public:
     static std::optional<ProfileDocument> parse(std::string_view text);
 
     // The whole text, as it would be stored.
-    std::string text() const;
+    const std::string& text() const;
 
     // The application names in file order, each followed by a NUL, then one more NUL.
     const std::string& applicationList() const;
@@ -108,11 +111,13 @@ private:
     LineRef insertAfter(LineRef position, std::string text, Kind kind);
     LineRef append(std::string text, Kind kind);
     static Line makeLine(std::string text, Kind kind);
+    static std::string_view endingText(Ending ending);
     void eraseKeyLine(Application& app, LineRef line);
 
     LineList lines_;
     std::map<std::string, Application, std::less<>> applications_;
     std::vector<std::string> applicationOrder_;
     mutable std::optional<std::string> applicationList_;
+    mutable std::optional<std::string> text_;
     Ending newLineEnding_ = Ending::Lf;
 };

@@ -131,6 +131,11 @@ private:
 // without waiting for the clock.
 std::atomic<std::uint64_t> writeGeneration{0};
 
+std::int64_t nanoseconds(const timespec& t)
+{
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 timespec coarseNow()
 {
     timespec now{};
@@ -183,13 +188,14 @@ bool ProfileFile::refresh(bool always)
         stale_ = true;
         return false;
     }
-    if (!stale_ && now == stamp_)
+    if (!stale_ && settled_ && now == stamp_)
         return document_.has_value();
 
     stale_ = false;
     stamp_ = now;
     if (!now.exists) {
         document_.emplace();
+        settled_ = true;
         return true;
     }
     if (!load())
@@ -199,6 +205,9 @@ bool ProfileFile::refresh(bool always)
 
 bool ProfileFile::load()
 {
+    // Taken before the read: a change after it has a later time than this.
+    timespec readAt{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &readAt);
     const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -208,6 +217,7 @@ bool ProfileFile::load()
               static_cast<std::size_t>(st.st_size) <= ProfileDocument::MaxSize;
     if (ok) {
         stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        settled_ = nanoseconds(st.st_ctim) + 2 * nanoseconds(CheckInterval()) < nanoseconds(readAt);
         text.resize(static_cast<std::size_t>(st.st_size));
         std::size_t done = 0;
         // Read one byte past the expected end, to see a file that grew meanwhile.
@@ -232,6 +242,16 @@ bool ProfileFile::load()
         return false;
     document_ = ProfileDocument::parse(text);
     return document_.has_value();
+}
+
+bool ProfileFile::validate()
+{
+    try {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return refresh(true);
+    } catch (...) {
+        return false;
+    }
 }
 
 bool ProfileFile::read(const std::function<bool(const ProfileDocument&)>& query)
@@ -266,7 +286,7 @@ bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
         // From here the document differs from the file until the rename succeeds;
         // when it does not, the next call reads the untouched file again.
         stale_ = true;
-        const std::string text = document_->text();
+        const std::string& text = document_->text();
         if (text.size() > ProfileDocument::MaxSize || !replaceFile(target, text))
             return false;
         struct stat st;
@@ -274,6 +294,7 @@ bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
             return false;
         stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
         stale_ = false;
+        settled_ = true;
         ++writeGeneration;
         return true;
     } catch (...) {

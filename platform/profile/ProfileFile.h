@@ -6,6 +6,12 @@
 // program wrote is seen; a missing file is an empty profile. A file that is not a
 // profile (or not a readable regular file) makes every call fail and is never written.
 //
+// Times on disk come from the same coarse clock: a change made within the tick of a
+// read may keep the stamp. A text read less than two ticks after the file last
+// changed is therefore read again at the next comparison even when the stamp is the
+// same (on a file system that keeps whole seconds, the stamp alone decides). A text
+// this process wrote itself is known and needs no such second read.
+//
 // A system call costs about a microsecond, as much as a whole query on the index, so
 // reads compare at most once per tick of the coarse monotonic clock (CheckInterval()):
 // another program's change is seen by the calls that start a tick after it. A write
@@ -39,6 +45,10 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // Compares with the file at once, whatever the clock, and reads it again when it
+    // changed; false when the file is not a profile.
+    bool validate();
+
     // Runs query on the current document; false when the file is not a profile or
     // when query returns false.
     bool read(const std::function<bool(const ProfileDocument&)>& query);
@@ -67,6 +77,7 @@ private:
     std::optional<ProfileDocument> document_;
     Stamp stamp_;
     bool stale_ = true;
+    bool settled_ = false;  // the stamp would change with the text
     timespec checkedAt_{};
     std::uint64_t checkedGeneration_ = 0;
 };

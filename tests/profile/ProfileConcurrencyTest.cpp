@@ -183,8 +183,9 @@ TEST_F(ProfileTestFolder, ThreadsWritingThroughHandlesLoseNothing)
         threads.emplace_back([t, profile] {
             // Half of the threads use the user profile handle, half the opened one.
             const HINI handle = t % 2 == 0 ? ProfileUser : profile;
+            const std::string prefix = std::string("t").append(std::to_string(t)).append("_");
             for (int i = 0; i < perThread; ++i) {
-                set(handle, "app", keyName(("t" + std::to_string(t) + "_").c_str(), i).c_str(), text("v"));
+                set(handle, "app", keyName(prefix.c_str(), i).c_str(), text("v"));
                 std::uint32_t size = 0;
                 PrfQueryProfileSize(handle, "app", nullptr, &size);
             }
