@@ -3,6 +3,11 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/IMessageBox.h"
+#include "ui/MainWindow.h"
+
+namespace {
+constexpr unsigned long mainFrameId = 1000;
+}
 
 int main(int argc, char** argv)
 {
@@ -10,6 +15,10 @@ int main(int argc, char** argv)
     try {
         if (!processCommandLine(argc, argv))
             return 0;
+        // Qt's widgets already use the window system's own coordinates, and there
+        // is no container control yet whose preset style could take the tab stop.
+        MainWindow mainWindow(mainFrameId);
+        IApplication::current().run();
     } catch (const IException& exception) {
         IMessageBox box(nullptr);
         unsigned long buttons = exception.isRecoverable() ? IMessageBox::retryCancelButton : IMessageBox::okButton;

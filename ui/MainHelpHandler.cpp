@@ -1,0 +1,7 @@
+#include "ui/MainHelpHandler.h"
+
+bool MainHelpHandler::keysHelpId(IWindowEvent& event)
+{
+    event.setResult(keysHelpPanel);
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Names the main window's keys help: what "Help Topics" shows.
+
+#include "platform/corvane/windows/IHelpHandler.h"
+
+class MainHelpHandler : public IHelpHandler {
+public:
+    enum : unsigned long { keysHelpPanel = 34014 };
+
+protected:
+    bool keysHelpId(IWindowEvent& event) override;
+};

@@ -1,0 +1,78 @@
+#include "ui/MainWindow.h"
+
+#include "platform/corvane/windows/IMessageBox.h"
+#include "platform/corvane/windows/ISplitCanvas.h"
+#include "platform/corvane/windows/IStaticText.h"
+#include "platform/corvane/windows/WinPointer.h"
+
+namespace {
+
+enum : unsigned long {
+    helpTableId = 33000,
+    menuId = 1000,
+    acceleratorTableId = 1000,
+    helpWindowTitle = 10250,
+    helpNotFoundText = 10252,
+};
+
+constexpr const char* helpFileName = "brondel.hlp";
+
+} // namespace
+
+MainWindow::MainWindow(unsigned long frameId)
+    : IFrameWindow(frameId, IFrameWindow::defaultStyle() | IFrameWindow::minimizedIcon | IFrameWindow::animated),
+      helpWindow(helpTableId, this),
+      menuBar(menuId, this),
+      accelerators(acceleratorTableId, this),
+      frameHandler(this),
+      commandHandler(this),
+      notifyHandler(this)
+{
+    try {
+        helpWindow.addLibraries(helpFileName);
+        helpWindow.setTitle(resourceLibrary.loadString(helpWindowTitle));
+        helpHandler.handleEventsFor(this);
+    } catch (...) {
+        // The program goes on without help.
+        IMessageBox box(this);
+        box.show(resourceLibrary.loadString(helpNotFoundText),
+                 IMessageBox::warningIcon | IMessageBox::enterCancelButton, 0);
+    }
+    frameHandler.handleEventsFor(this);
+    commandHandler.handleEventsFor(this);
+    notifyHandler.handleEventsFor(this);
+
+    loadSettings();
+    rebuildTree(true);
+    // The key tree takes the input focus here once it exists.
+    show();
+}
+
+MainWindow::~MainWindow()
+{
+    // A frame that is still shown was never closed, so its settings are not saved yet.
+    if (isVisible())
+        saveSettings();
+    delete statusLine;
+    delete splitCanvas;
+}
+
+void MainWindow::rebuildTree(bool)
+{
+}
+
+void MainWindow::refreshTree()
+{
+}
+
+IFrameWindow& MainWindow::close()
+{
+    saveSettings();
+    return IFrameWindow::close();
+}
+
+IFrameWindow& MainWindow::applyPointerShape(IPointerHandle pointer)
+{
+    WinSetPointer(HWND_DESKTOP, pointer);
+    return IFrameWindow::applyPointerShape(pointer);
+}

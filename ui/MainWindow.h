@@ -1,0 +1,97 @@
+#pragma once
+// The program's one frame window. It owns the menu bar, the accelerators, the help
+// window, the split canvas that holds the key tree and the value list, the status
+// line, and the handlers that connect commands, help, closing and the
+// notifications of background jobs to the rest of the program. It is also a
+// store, through which it keeps its settings in the user profile (application
+// "Registry Editor"):
+//
+//   "Split Percentage"  DWORD   the key tree's share of the split canvas (30)
+//   "Vertical Split"    DWORD   1 side by side, 0 the tree above the list (1)
+//   "Status Line On"    DWORD   1 shown, 0 hidden (1)
+//   "Window Size"       string  width "," height, in pixels (as the frame opens)
+//
+// Built once by main on its stack; the constructor ends by showing it. Closing the
+// frame, by Exit or otherwise, saves the settings. Everything here runs on the
+// first thread; background jobs reach it only through posted NotifyEvents.
+
+#include "platform/corvane/core/IResourceLibrary.h"
+#include "platform/corvane/core/IString.h"
+#include "platform/corvane/windows/IAccelerator.h"
+#include "platform/corvane/windows/IFrameWindow.h"
+#include "platform/corvane/windows/IHelpWindow.h"
+#include "platform/corvane/windows/IMenuBar.h"
+#include "store/RegistryStore.h"
+#include "ui/MainCommandHandler.h"
+#include "ui/MainFrameHandler.h"
+#include "ui/MainHelpHandler.h"
+#include "ui/NotifyHandler.h"
+
+#include <cstdint>
+
+class ISplitCanvas;
+class IStaticText;
+
+class MainWindow : public IFrameWindow, public RegistryStore {
+public:
+    // frameId gives the title and the icon (1000).
+    explicit MainWindow(unsigned long frameId);
+    // Saves the settings first when the frame was not closed.
+    ~MainWindow() override;
+
+    // Builds the key tree again from its roots; the key tree fills it.
+    virtual void rebuildTree(bool expandRoot);
+    // Reads the keys shown in the tree again; the key tree fills it.
+    virtual void refreshTree();
+
+    // Saves the settings, then asks the frame to close.
+    IFrameWindow& close() override;
+    // Shows pointer on the desktop at once, then over the frame.
+    IFrameWindow& applyPointerShape(IPointerHandle pointer) override;
+
+    // Writes the settings to the user profile; failures are silent.
+    void saveSettings();
+    // Reads the settings, then builds the split canvas and (unless they say it is
+    // hidden) the status line; may size the frame. Called once, by the constructor.
+    void loadSettings();
+    // Replaces the split canvas by one of the other orientation, keeping the
+    // shares; the first call builds the canvas from the stored share.
+    void toggleSplitOrientation();
+    // Shows or hides the status line below the client, and checks item 2062 by it.
+    void toggleStatusLine();
+    // The status line's text; nothing while the status line is hidden.
+    void setStatusText(const IString& text);
+
+    IHelpWindow helpWindow;
+    IResourceLibrary resourceLibrary;
+
+private:
+    bool readDword(const KeyHandle& application, unsigned long nameId, std::uint32_t& value);
+    void writeDword(const KeyHandle& application, unsigned long nameId, std::uint32_t value);
+    // The application of the settings, created when absent when create is set.
+    bool openSettings(KeyHandle& application, bool create);
+    unsigned long storedSplitPercentage();
+
+    // The "My Computer" record (rootRecord) comes here with the tree rebuild.
+    IStaticText* statusLine = nullptr;
+    ISplitCanvas* splitCanvas = nullptr;
+
+    // The key tree (window id 1003) and the value list (1004), parent and owner
+    // this frame, come here with the views.
+public:
+    IMenuBar menuBar;
+
+private:
+    IAccelerator accelerators;
+    MainFrameHandler frameHandler;
+    MainCommandHandler commandHandler;
+    MainHelpHandler helpHandler;
+    NotifyHandler notifyHandler;
+    // The find state, the search progress window and the tree-rebuilding flag
+    // come here with find and the tree rebuild.
+    std::uint32_t verticalSplit = 0;
+    std::uint32_t statusLineOn = 0;
+    // The key tree's share of the split canvas in percent, the value list taking
+    // the rest. Kept here while the canvas holds no views to carry it.
+    std::uint32_t splitPercentage = 0;
+};

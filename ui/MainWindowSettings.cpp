@@ -1,0 +1,192 @@
+// The main window's settings in the user profile, its split canvas and its status line.
+
+#include "ui/MainWindow.h"
+
+#include "platform/corvane/windows/IColor.h"
+#include "platform/corvane/windows/IFont.h"
+#include "platform/corvane/windows/ISplitCanvas.h"
+#include "platform/corvane/windows/IStaticText.h"
+#include "store/KeyHandle.h"
+#include "store/ValueType.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace {
+
+enum : unsigned long {
+    statusLineFace = 10001,
+    statusLineSize = 10002,
+    applicationName = 10134,
+    splitPercentageName = 10135,
+    verticalSplitName = 10136,
+    statusLineOnName = 10137,
+    windowSizeName = 10138,
+    splitHorizontalText = 10145,
+    splitVerticalText = 10146,
+};
+
+enum : unsigned long {
+    splitCanvasId = 1001,
+    statusLineId = 1002,
+    statusBarItem = 2062,
+    splitBarItem = 2063,
+};
+
+constexpr std::uint32_t defaultSplitPercentage = 30;
+constexpr unsigned long statusLineLimit = 1024;
+constexpr std::uint8_t noAccess = 0;
+
+// The decimal number at the start of text, up to the first non-digit.
+long leadingNumber(const char* text)
+{
+    long number = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+        number = number * 10 + (*text - '0');
+    return number;
+}
+
+} // namespace
+
+bool MainWindow::openSettings(KeyHandle& application, bool create)
+{
+    const KeyHandle profile = keyHandleForRoot(RootUserProfile);
+    const IString name = resourceLibrary.loadString(applicationName);
+    if (openSubKey(profile, name, noAccess, application))
+        return true;
+    return create && createSubKey(profile, name, application);
+}
+
+bool MainWindow::readDword(const KeyHandle& application, unsigned long nameId, std::uint32_t& value)
+{
+    std::uint8_t data[4] = {};
+    std::uint32_t length = sizeof data;
+    std::uint8_t type = 0;
+    if (!queryValue(application, resourceLibrary.loadString(nameId), &type, data, &length))
+        return false;
+    value = data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::uint32_t>(data[3]) << 24;
+    return true;
+}
+
+void MainWindow::writeDword(const KeyHandle& application, unsigned long nameId, std::uint32_t value)
+{
+    const std::uint8_t data[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                  static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    setValue(application, resourceLibrary.loadString(nameId), ValueTypeDword, data, sizeof data);
+}
+
+void MainWindow::saveSettings()
+{
+    KeyHandle application;
+    if (!openSettings(application, true))
+        return;
+    if (splitCanvas)
+        writeDword(application, splitPercentageName, splitPercentage);
+    writeDword(application, verticalSplitName, verticalSplit);
+    writeDword(application, statusLineOnName, statusLineOn);
+
+    const IRectangle frame = rect();
+    std::ostringstream size;
+    size << frame.width() << ',' << frame.height();
+    const std::string text = size.str();
+    setValue(application, resourceLibrary.loadString(windowSizeName), ValueTypeString,
+             reinterpret_cast<const std::uint8_t*>(text.c_str()), static_cast<std::uint32_t>(text.size() + 1));
+    closeKey(application, 0);
+}
+
+void MainWindow::loadSettings()
+{
+    KeyHandle application;
+    if (openSettings(application, false)) {
+        // Stored inverted, because the toggles below turn each once.
+        std::uint32_t value = 0;
+        if (readDword(application, verticalSplitName, value))
+            verticalSplit = value != 0 ? 0 : 1;
+        if (readDword(application, statusLineOnName, value))
+            statusLineOn = value != 0 ? 0 : 1;
+
+        char size[256] = {};
+        std::uint32_t length = sizeof size - 1;
+        std::uint8_t type = 0;
+        if (queryValue(application, resourceLibrary.loadString(windowSizeName), &type,
+                       reinterpret_cast<std::uint8_t*>(size), &length)) {
+            const long width = leadingNumber(size);
+            const char* comma = std::strchr(size, ',');
+            const long height = comma ? leadingNumber(comma + 1) : 0;
+            sizeTo(ISize(width, height));
+        }
+        closeKey(application, 0);
+    }
+    toggleSplitOrientation();
+    toggleStatusLine();
+}
+
+unsigned long MainWindow::storedSplitPercentage()
+{
+    KeyHandle application;
+    if (!openSettings(application, false))
+        return defaultSplitPercentage;
+    std::uint32_t percentage = defaultSplitPercentage;
+    // A share beyond the whole canvas would leave the list a negative one.
+    if (!readDword(application, splitPercentageName, percentage) || percentage > 100)
+        percentage = defaultSplitPercentage;
+    closeKey(application, 0);
+    return percentage;
+}
+
+void MainWindow::toggleSplitOrientation()
+{
+    if (!splitCanvas)
+        splitPercentage = storedSplitPercentage();
+
+    ISplitCanvas* canvas = nullptr;
+    if (verticalSplit == 1) {
+        canvas = new ISplitCanvas(splitCanvasId, this, this, ISplitCanvas::horizontalSplit);
+        verticalSplit = 0;
+        menuBar.setText(splitBarItem, resourceLibrary.loadString(splitHorizontalText));
+    } else {
+        canvas = new ISplitCanvas(splitCanvasId, this, this, ISplitCanvas::verticalSplit);
+        verticalSplit = 1;
+        menuBar.setText(splitBarItem, resourceLibrary.loadString(splitVerticalText));
+    }
+    // The value list, then the key tree, move into the new canvas here with the
+    // views, each given its share: splitPercentage and the rest.
+
+    setClient(canvas);
+    // The status line outlives the canvas it was made for.
+    if (statusLine)
+        statusLine->setOwner(canvas);
+    delete std::exchange(splitCanvas, canvas);
+}
+
+void MainWindow::toggleStatusLine()
+{
+    if (statusLineOn == 1) {
+        removeExtension(statusLine);
+        delete std::exchange(statusLine, nullptr);
+        statusLineOn = 0;
+    } else {
+        const IFont font(resourceLibrary.loadString(statusLineFace),
+                         std::strtoul(resourceLibrary.loadString(statusLineSize), nullptr, 10));
+        statusLine = new IStaticText(statusLineId, splitCanvas, splitCanvas, IRectangle(), IStaticText::defaultStyle());
+        statusLine->setFont(font);
+        statusLine->setAlignment(IStaticText::bottomLeft);
+        statusLine->setBackgroundColor(IColor(204, 204, 204));
+        statusLine->setForegroundColor(IColor(0, 0, 0));
+        statusLine->setLimit(statusLineLimit);
+        addExtension(statusLine, belowClient, font.maxCharHeight(), thinLine);
+        statusLineOn = 1;
+        // The key tree's cursored record shows its display path here once the
+        // tree exists.
+    }
+    menuBar.checkItem(statusBarItem, statusLineOn == 1);
+}
+
+void MainWindow::setStatusText(const IString& text)
+{
+    if (statusLine)
+        statusLine->setText(text);
+}

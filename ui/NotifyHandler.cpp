@@ -1,0 +1,154 @@
+#include "ui/NotifyHandler.h"
+
+#include "platform/corvane/windows/IMessageBox.h"
+#include "ui/MainWindow.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace {
+
+enum StringId : unsigned long {
+    exportFailedText = 10173,
+    exportOfText = 10174,
+    importOfText = 10175,
+    completedText = 10176,
+    exportTitle = 10177,
+    importTitle = 10178,
+    importFailedText = 10179,
+    printTitle = 10197,
+    spooledText = 10198,
+    printFailedText = 10199,
+};
+
+constexpr std::size_t longestMessage = 255;
+
+// The first 255 bytes of text, without a character that the cut split in two.
+std::string cutMessage(std::string text)
+{
+    if (text.size() <= longestMessage)
+        return text;
+    std::size_t end = longestMessage;
+    std::size_t start = end;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    if (start < end && (static_cast<unsigned char>(text[start]) & 0x80))
+        end = start;
+    text.resize(end);
+    return text;
+}
+
+} // namespace
+
+bool NotifyHandler::dispatchHandlerEvent(IEvent& event)
+{
+    if (event.eventId() <= NotifyEventBase || event.eventId() > NotifyEventBase + NotifyProfileImported)
+        return false;
+    if (reacting) {
+        waiting.push_back(event);
+        return true;
+    }
+    reacting = true;
+    react(event);
+    while (!waiting.empty()) {
+        const IEvent next = waiting.front();
+        waiting.pop_front();
+        react(next);
+    }
+    reacting = false;
+    return true;
+}
+
+void NotifyHandler::react(const IEvent& event)
+{
+    NotifyEvent notification(event);
+    const std::unique_ptr<NotifyPayload> payload(notification.payload());
+    dispatchNotification(notification);
+}
+
+int NotifyHandler::dispatchNotification(NotifyEvent& event)
+{
+    switch (event.notificationCode()) {
+    case NotifyImportFailed: onImportFailed(event); break;
+    case NotifyImportDone: onImportDone(event); break;
+    case NotifyExportFailed: onExportFailed(event); break;
+    case NotifyExportDone: onExportDone(event); break;
+    case NotifyPrintFailed: onPrintFailed(event); break;
+    case NotifyPrintDone: onPrintDone(event); break;
+    case NotifyProfileImported: onProfileImported(event); break;
+    default: break;
+    }
+    return 1;
+}
+
+void NotifyHandler::onImportFailed(NotifyEvent& event)
+{
+    std::ostringstream text;
+    text << mainWindow->resourceLibrary.loadString(importFailedText).text() << event.notificationText().text();
+    showMessage(importTitle, text.str(), IMessageBox::errorIcon);
+}
+
+void NotifyHandler::onImportDone(NotifyEvent& event)
+{
+    const IResourceLibrary& strings = mainWindow->resourceLibrary;
+    std::ostringstream text;
+    text << strings.loadString(importOfText).text() << event.notificationText().text()
+         << strings.loadString(completedText).text();
+    showMessage(importTitle, text.str(), IMessageBox::informationIcon);
+    mainWindow->rebuildTree(true);
+}
+
+void NotifyHandler::onExportFailed(NotifyEvent& event)
+{
+    std::ostringstream text;
+    text << mainWindow->resourceLibrary.loadString(exportFailedText).text() << event.notificationText().text();
+    showMessage(exportTitle, text.str(), IMessageBox::errorIcon);
+}
+
+void NotifyHandler::onExportDone(NotifyEvent& event)
+{
+    const IResourceLibrary& strings = mainWindow->resourceLibrary;
+    std::ostringstream text;
+    text << strings.loadString(exportOfText).text() << event.notificationText().text()
+         << strings.loadString(completedText).text();
+    showMessage(exportTitle, text.str(), IMessageBox::informationIcon);
+}
+
+void NotifyHandler::onPrintFailed(NotifyEvent& event)
+{
+    std::ostringstream text;
+    text << mainWindow->resourceLibrary.loadString(printFailedText).text() << event.notificationText().text();
+    showMessage(printTitle, text.str(), IMessageBox::errorIcon);
+}
+
+void NotifyHandler::onPrintDone(NotifyEvent& event)
+{
+    std::ostringstream text;
+    text << event.notificationText().text() << mainWindow->resourceLibrary.loadString(spooledText).text();
+    showMessage(printTitle, text.str(), IMessageBox::informationIcon);
+}
+
+void NotifyHandler::onProfileImported(NotifyEvent& event)
+{
+    const IString pattern = "\"" + event.notificationText() + "\"";
+    if (hasRecordLike(pattern))
+        return;
+    // Not shown yet: adding the file as a top-level record comes with the
+    // profile files in the tree.
+}
+
+bool NotifyHandler::hasRecordLike(const IString&) const
+{
+    // The key tree holds no records until it is built; then its top-level
+    // records are matched here in container order.
+    return false;
+}
+
+void NotifyHandler::showMessage(unsigned long titleId, const IString& text, unsigned long icon)
+{
+    IMessageBox box(mainWindow);
+    box.setTitle(mainWindow->resourceLibrary.loadString(titleId));
+    box.show(cutMessage(text.text()), IMessageBox::okButton | icon, 0);
+}
