@@ -10,7 +10,8 @@ namespace {
 
 using Connection = KeldraConnection;
 
-// The levels of a sub-key text, in a buffer reused by this thread's calls.
+// The levels of a sub-key text, in a buffer reused by this thread's calls. Filled only
+// once the call has its connection: opening one may replay a journal through these calls.
 std::vector<std::string_view>& levelsBuffer()
 {
     thread_local std::vector<std::string_view> levels;
@@ -53,10 +54,10 @@ void put(T* out, T value)
 // Opens (or creates) subKey below key and hands out a handle to it.
 KeldraResult openOrCreate(KeldraKey key, const char* subKey, bool create, KeldraKey* result)
 {
+    KeldraCall call(key);
     std::vector<std::string_view>& levels = levelsBuffer();
     if (!result || !KeldraName::splitPath(subKey, levels))
         return KeldraBadParameter;
-    KeldraCall call(key);
     if (call.status() != KeldraSuccess)
         return call.status();
     if (call.handle().depth + levels.size() > KeldraMaxDepth)
@@ -88,10 +89,10 @@ KeldraResult closeKey(KeldraKey key)
 
 KeldraResult deleteKey(KeldraKey key, const char* subKey)
 {
+    KeldraCall call(key);
     std::vector<std::string_view>& levels = levelsBuffer();
     if (!KeldraName::splitPath(subKey, levels))
         return KeldraBadParameter;
-    KeldraCall call(key);
     if (call.status() != KeldraSuccess)
         return call.status();
     if (levels.empty() && (call.handle().root || call.handle().view != KeldraHandle::View::None))

@@ -33,7 +33,14 @@ private:
     void run()
     {
         std::unique_lock lock(mutex_);
+        int ticks = 0;
         while (!wake_.wait_for(lock, KeldraConnection::maxTransactionAge / 2, [this] { return stopping_; })) {
+            if (++ticks % 50 == 0) {
+                lock.unlock();
+                if (const std::shared_ptr<KeldraConnection> own = KeldraConnection::current(true))
+                    own->recoverJournals();
+                lock.lock();
+            }
             std::vector<std::shared_ptr<KeldraConnection>> alive;
             std::erase_if(connections_, [&](const std::weak_ptr<KeldraConnection>& weak) {
                 std::shared_ptr<KeldraConnection> connection = weak.lock();

@@ -78,6 +78,11 @@ public:
     // Commits when the open transaction is older than maxTransactionAge.
     void commitIfOld(Clock::time_point now);
 
+    // Replays the journals of processes that were killed (KeldraJournal). Done when a
+    // connection opens, and twice a second by KeldraCommitter for long-lived processes.
+    // The caller holds no lock.
+    void recoverJournals();
+
     // SAVEPOINT / RELEASE / ROLLBACK TO around a call of several statements.
     bool savepoint();
     void release(bool keep);
@@ -127,7 +132,6 @@ private:
     bool prepareStatements();
     bool run(const char* sql);
     void noteDataVersion();
-    void recoverJournals();
 
     sqlite3* db_;
     std::string path_;

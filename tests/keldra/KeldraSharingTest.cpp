@@ -1,0 +1,111 @@
+// Threads and processes sharing one registry: what one writes the others see, nothing
+// is lost when two write at once, and a killed writer keeps what it had closed.
+
+#include "platform/keldra/Keldra.h"
+#include "tests/keldra/KeldraCalls.h"
+#include "tests/keldra/KeldraChild.h"
+#include "tests/keldra/KeldraTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace keldratest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class KeldraSharingTest : public testing::Test {
+protected:
+    KeldraTestFolder folder;
+};
+
+// Polls until the value under path reads text or the deadline passes.
+bool seenWithin(std::chrono::milliseconds deadline, const char* path, const char* name, const std::string& text)
+{
+    const auto end = Clock::now() + deadline;
+    do {
+        const KeldraKey key = openKey(KeldraLocalMachine, path);
+        const std::string found = key ? queryString(key, name) : "";
+        KeldraCloseKey(key);
+        if (found == text)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (Clock::now() < end);
+    return false;
+}
+
+// The keys prefix\Key0 .. prefix\Key(count-1) each hold the two values the writer set.
+int keysComplete(const std::string& prefix, int count)
+{
+    int complete = 0;
+    for (int i = 0; i < count; ++i) {
+        const KeldraKey key = openKey(KeldraLocalMachine, (prefix + "\\Key" + std::to_string(i)).c_str());
+        std::uint32_t number = 0, length = 4;
+        if (key && KeldraQueryValue(key, "Number", nullptr, nullptr, reinterpret_cast<std::uint8_t*>(&number), &length)
+                       == KeldraSuccess
+            && number == static_cast<std::uint32_t>(i) && queryString(key, "Text") == "value " + std::to_string(i))
+            ++complete;
+        else
+            ADD_FAILURE() << "incomplete: " << prefix << "\\Key" << i;
+        KeldraCloseKey(key);
+    }
+    return complete;
+}
+
+TEST_F(KeldraSharingTest, AnotherThreadSeesAWriteWithin100Milliseconds)
+{
+    ASSERT_EQ(setString(KeldraLocalMachine, "Before", "x"), KeldraSuccess);
+    std::thread writer([] {
+        const KeldraKey key = createKey(KeldraLocalMachine, "Shared");
+        setString(key, "Note", "from the writer");
+        // Neither closed nor ended: the write must reach the reader all the same.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        KeldraCloseKey(key);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(seenWithin(std::chrono::milliseconds(100), "Shared", "Note", "from the writer"));
+    writer.join();
+}
+
+TEST_F(KeldraSharingTest, AnotherProcessSeesAWriteWithin100Milliseconds)
+{
+    KeldraChild child({"set", "Remote", "Note", "from the child"});
+    std::string line;
+    ASSERT_TRUE(child.readLine(line));
+    ASSERT_EQ(line, "set");
+    EXPECT_TRUE(seenWithin(std::chrono::milliseconds(100), "Remote", "Note", "from the child"));
+}
+
+TEST_F(KeldraSharingTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int count = 3000;
+    KeldraChild first({"write", "First", std::to_string(count)});
+    KeldraChild second({"write", "Second", std::to_string(count)});
+    EXPECT_EQ(first.wait(), 0) << first.errors();
+    EXPECT_EQ(second.wait(), 0) << second.errors();
+    EXPECT_EQ(keysComplete("First", count), count);
+    EXPECT_EQ(keysComplete("Second", count), count);
+}
+
+TEST_F(KeldraSharingTest, AKilledWriterKeepsEveryKeyItClosed)
+{
+    KeldraChild child({"write", "Killed", "1000000", "report"});
+    std::string line;
+    int last = -1;
+    while (last < 20000 && child.readLine(line))
+        last = std::stoi(line);
+    child.kill();
+    while (child.readLine(line))
+        last = std::stoi(line);
+    EXPECT_EQ(child.wait(), -9);
+    ASSERT_GT(last, 0);
+    // A new thread (a new connection) opens the database after the kill.
+    int complete = 0;
+    std::thread reader([&] { complete = keysComplete("Killed", last + 1); });
+    reader.join();
+    EXPECT_EQ(complete, last + 1);
+}
+
+}
