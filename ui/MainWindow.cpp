@@ -3,6 +3,7 @@
 #include "platform/corvane/windows/IMessageBox.h"
 #include "platform/corvane/windows/ISplitCanvas.h"
 #include "platform/corvane/windows/IStaticText.h"
+#include "platform/corvane/windows/ShellPosition.h"
 #include "platform/corvane/windows/WinPointer.h"
 
 namespace {
@@ -28,6 +29,8 @@ MainWindow::MainWindow(unsigned long frameId)
       commandHandler(this),
       notifyHandler(this)
 {
+    // Until the settings name a size, the frame opens as the shell places new windows.
+    applyShellPosition(*this);
     try {
         helpWindow.addLibraries(helpFileName);
         helpWindow.setTitle(resourceLibrary.loadString(helpWindowTitle));

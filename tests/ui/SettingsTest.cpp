@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 
@@ -38,6 +39,11 @@ TEST_F(SettingsTest, firstStartShowsTheSplitSideBySideAndAGreyStatusLineBelowIt)
 {
     MainWindow window(1000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
+    // Not as small as its empty canvas would let it be.
+    const QRect screen = window.widget()->screen()->availableGeometry();
+    EXPECT_GE(window.rect().width(), screen.width() / 2);
+    EXPECT_GE(window.rect().height(), screen.height() / 2);
+    EXPECT_TRUE(screen.contains(window.widget()->geometry()));
 
     QSplitter* canvas = splitCanvasOf(window);
     ASSERT_NE(canvas, nullptr);
