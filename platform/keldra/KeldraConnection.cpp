@@ -7,7 +7,11 @@
 #include <atomic>
 #include <cstdio>
 #include <set>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +69,22 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
 
 std::atomic<std::uint64_t> nextConnectionId{1};
 
+// The shared count of waiting writers for the database at path; null when the file
+// beside it cannot be mapped (writers then do not step aside).
+std::atomic<std::int32_t>* mapWaiters(const std::string& path)
+{
+    const std::string file = path + "-writers";
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    void* map = MAP_FAILED;
+    if (fstat(fd, &info) == 0 && (info.st_size >= 4096 || ftruncate(fd, 4096) == 0))
+        map = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    close(fd);
+    return map == MAP_FAILED ? nullptr : static_cast<std::atomic<std::int32_t>*>(map);
+}
+
 // Reports an unusable file once per file and process.
 void report(const std::string& path, const std::string& reason)
 {
@@ -97,8 +117,14 @@ Kind inspect(sqlite3* db, std::string& reason)
 {
     std::int64_t id = 0, version = 0, objects = 0;
     int code = SQLITE_OK;
-    if (!queryInteger(db, "PRAGMA application_id", id, code) || !queryInteger(db, "PRAGMA user_version", version, code)
-        || !queryInteger(db, "SELECT count(*) FROM sqlite_schema", objects, code)) {
+    // One snapshot: another process may be making the registry meanwhile.
+    const bool own = sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool read = queryInteger(db, "PRAGMA application_id", id, code)
+        && queryInteger(db, "PRAGMA user_version", version, code)
+        && queryInteger(db, "SELECT count(*) FROM sqlite_schema", objects, code);
+    if (own)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!read) {
         reason = code == SQLITE_NOTADB ? "not an SQLite database" : std::string("cannot be read: ") + sqlite3_errmsg(db);
         return Kind::Failed;
     }
@@ -152,6 +178,7 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
         sqlite3_close_v2(db);
         return nullptr;
     }
+    // Until the connection has its own busy handler (two processes may make the file at once).
     sqlite3_busy_timeout(db, 10000);
     // Nothing is written before the file has shown that it is ours or empty.
     Kind kind = inspect(db, reason);
@@ -208,6 +235,8 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
     if (!made->prepareStatements())
         return nullptr;
     made->journal_ = KeldraJournal::create(made->path_);
+    made->waiters_ = mapWaiters(made->path_);
+    sqlite3_busy_handler(made->db_, &KeldraConnection::busy, made.get());
     connection = std::move(made);
     KeldraCommitter::watch(connection);
     connection->recoverJournals();
@@ -234,6 +263,9 @@ KeldraConnection::~KeldraConnection()
     for (sqlite3_stmt* statement : statements_)
         sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
+    doneWaiting();
+    if (waiters_)
+        munmap(waiters_, 4096);
 }
 
 bool KeldraConnection::prepareStatements()
@@ -266,7 +298,13 @@ bool KeldraConnection::begin(bool write)
     // A connection that wrote in its last transaction probably writes again: taking the
     // write lock at once spares ending a read transaction to start a write one.
     const bool writer = write || lastWrote_;
-    if (!run(writer ? "BEGIN IMMEDIATE" : "BEGIN"))
+    if (writer && lastWrote_ && waiters_ && waiters_->load(std::memory_order_relaxed) > 0) {
+        // Another writer waits: without a pause this one would take the lock straight back.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const bool begun = run(writer ? "BEGIN IMMEDIATE" : "BEGIN");
+    doneWaiting();
+    if (!begun)
         return false;
     state_ = writer ? Writing : Reading;
     wrote_ = false;
@@ -411,4 +449,28 @@ void KeldraConnection::recoverJournals()
         }
     };
     KeldraJournal::recover(path_, generationOf, replay, forget);
+}
+
+int KeldraConnection::busy(void* connection, int attempts)
+{
+    KeldraConnection& self = *static_cast<KeldraConnection*>(connection);
+    const Clock::time_point now = Clock::now();
+    if (attempts == 0 || !self.waiting_) {
+        self.waitStarted_ = now;
+        if (!self.waiting_ && self.waiters_)
+            self.waiters_->fetch_add(1);
+        self.waiting_ = true;
+    }
+    if (now - self.waitStarted_ > std::chrono::seconds(10))
+        return 0;
+    // Short naps: the lock is free only for the pause between another writer's transactions.
+    std::this_thread::sleep_for(std::chrono::microseconds(attempts < 20 ? 100 : 500));
+    return 1;
+}
+
+void KeldraConnection::doneWaiting()
+{
+    if (waiting_ && waiters_)
+        waiters_->fetch_sub(1);
+    waiting_ = false;
 }

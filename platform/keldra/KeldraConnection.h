@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -132,11 +133,18 @@ private:
     bool prepareStatements();
     bool run(const char* sql);
     void noteDataVersion();
+    static int busy(void* connection, int attempts);
+    void doneWaiting();
 
     sqlite3* db_;
     std::string path_;
     sqlite3_stmt* statements_[StatementCount] = {};
     std::unique_ptr<KeldraJournal> journal_;
+    // Writers waiting for the write lock, counted by all processes in a small shared
+    // file, so that a busy writer steps aside between its transactions.
+    std::atomic<std::int32_t>* waiters_ = nullptr;
+    bool waiting_ = false;
+    Clock::time_point waitStarted_;
     State state_ = None;
     bool lastWrote_ = false;
     bool wrote_ = false;
