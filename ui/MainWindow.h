@@ -39,9 +39,10 @@ public:
     // Saves the settings first when the frame was not closed.
     ~MainWindow() override;
 
-    // Builds the key tree again from its roots; the key tree fills it.
+    // Builds the key tree again from its roots, expanding the root when asked.
+    // Both do nothing while the window has no key tree.
     virtual void rebuildTree(bool expandRoot);
-    // Reads the keys shown in the tree again; the key tree fills it.
+    // Reads the keys shown in the tree again.
     virtual void refreshTree();
 
     // Saves the settings, then asks the frame to close.
@@ -62,22 +63,27 @@ public:
     // The status line's text; nothing while the status line is hidden.
     void setStatusText(const IString& text);
 
-    IHelpWindow helpWindow;
-    IResourceLibrary resourceLibrary;
-
 private:
+    // The application of the settings, created when absent if create is set.
+    bool openSettings(KeyHandle& application, bool create);
     bool readDword(const KeyHandle& application, unsigned long nameId, std::uint32_t& value);
     void writeDword(const KeyHandle& application, unsigned long nameId, std::uint32_t value);
-    // The application of the settings, created when absent when create is set.
-    bool openSettings(KeyHandle& application, bool create);
+    // "Split Percentage", or 30 when it cannot be read.
     unsigned long storedSplitPercentage();
 
+    // Members, in the order they are built; those that other parts of the
+    // program use are public.
+public:
+    IHelpWindow helpWindow;
+    IResourceLibrary resourceLibrary;
     // The "My Computer" record (rootRecord) comes here with the tree rebuild.
+
+private:
     IStaticText* statusLine = nullptr;
     ISplitCanvas* splitCanvas = nullptr;
-
     // The key tree (window id 1003) and the value list (1004), parent and owner
     // this frame, come here with the views.
+
 public:
     IMenuBar menuBar;
 
@@ -92,6 +98,6 @@ private:
     std::uint32_t verticalSplit = 0;
     std::uint32_t statusLineOn = 0;
     // The key tree's share of the split canvas in percent, the value list taking
-    // the rest. Kept here while the canvas holds no views to carry it.
+    // the rest; kept here while the canvas holds no views to carry it.
     std::uint32_t splitPercentage = 0;
 };

@@ -50,14 +50,17 @@ bool NotifyHandler::dispatchHandlerEvent(IEvent& event)
         waiting.push_back(event);
         return true;
     }
-    reacting = true;
+    struct Reacting {
+        bool& flag;
+        explicit Reacting(bool& flag) : flag(flag) { flag = true; }
+        ~Reacting() { flag = false; }
+    } reactingNow(reacting);
     react(event);
     while (!waiting.empty()) {
         const IEvent next = waiting.front();
         waiting.pop_front();
         react(next);
     }
-    reacting = false;
     return true;
 }
 

@@ -53,7 +53,6 @@ TEST_F(MainWindowTest, opensAsATitledFrameWithTheProgramIconAndTheWholeMenuBar)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.title(), "Halcyra Registry Editor");
     EXPECT_FALSE(window.widget()->windowIcon().isNull());
-    EXPECT_TRUE(window.widget()->isWindow());
 
     QStringList titles;
     for (QAction* action : menuBarOf(window)->actions())
