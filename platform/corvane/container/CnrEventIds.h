@@ -1,0 +1,22 @@
+#pragma once
+// Ids of the events that the container control and its edit window send to their
+// handlers (IWindowEvent::eventId()).
+
+namespace CnrEventIds {
+enum : unsigned long {
+    emphasis = 0x1201,
+    expanded = 0x1202,
+    collapsed = 0x1203,
+    enter = 0x1204,
+    help = 0x1205,
+    beginEdit = 0x1206,
+    endEdit = 0x1207,
+    popUpMenu = 0x1208,
+    drawItem = 0x1209,
+    keyPress = 0x120A,
+    gotFocus = 0x120B,
+    lostFocus = 0x120C,
+    resize = 0x120D,
+    controlPointer = 0x120E,
+};
+}

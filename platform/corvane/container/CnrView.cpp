@@ -1,0 +1,147 @@
+#include "platform/corvane/container/CnrView.h"
+
+#include "platform/corvane/container/CnrEventIds.h"
+#include "platform/corvane/container/CnrModel.h"
+#include "platform/corvane/container/ICnrCtl.h"
+#include "platform/corvane/container/ICnrObj.h"
+#include "platform/corvane/container/IContainerColumn.h"
+#include "platform/corvane/container/IFocusHandler.h"
+#include "platform/corvane/container/IGraphicContext.h"
+#include "platform/corvane/container/ICnrDrawHandler.h"
+#include "platform/corvane/container/IResizeHandler.h"
+#include "platform/corvane/container/KeyTranslation.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+CnrView::CnrView(ICnrCtl* container, QWidget* parent) : QTreeView(parent), container_(container)
+{
+    setHeader(new CnrHeader(container, this));
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setExpandsOnDoubleClick(false);
+    setAllColumnsShowFocus(true);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(false);
+}
+
+void CnrView::keyPressEvent(QKeyEvent* event)
+{
+    if (!container_)
+        return QTreeView::keyPressEvent(event);
+    IKeyboardEvent key = keyboardEventOf(container_, *event);
+    if (container_->dispatch(key))
+        return event->accept();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        container_->openRequest(container_->cursoredObject());
+        return event->accept();
+    }
+    if (plain && event->key() == Qt::Key_F1) {
+        container_->helpRequest();
+        return event->accept();
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void CnrView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!container_ || event->button() != Qt::LeftButton)
+        return QTreeView::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    container_->openRequest(index.isValid() ? CnrModel::recordOf(index) : nullptr);
+    event->accept();
+}
+
+void CnrView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!container_)
+        return;
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    ICnrObj* object = nullptr;
+    QPoint inViewport = event->pos();
+    if (fromKeyboard) {
+        // No pointer position: the request is for the cursored record, at its place.
+        object = container_->cursoredObject();
+        const QRect place = object ? visualRect(container_->indexOf(object)) : QRect();
+        if (place.isValid())
+            inViewport = place.center();
+    } else {
+        const QModelIndex index = indexAt(inViewport);
+        object = index.isValid() ? CnrModel::recordOf(index) : nullptr;
+    }
+    const QPoint inContainer = viewport()->mapTo(this, inViewport);
+    container_->popUpRequest(object, IPoint(inContainer.x(), inContainer.y()), fromKeyboard);
+    event->accept();
+}
+
+void CnrView::focusInEvent(QFocusEvent* event)
+{
+    QTreeView::focusInEvent(event);
+    if (container_) {
+        IWindowEvent gained(container_, CnrEventIds::gotFocus);
+        container_->dispatch(gained);
+    }
+}
+
+void CnrView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    if (container_) {
+        IWindowEvent lost(container_, CnrEventIds::lostFocus);
+        container_->dispatch(lost);
+    }
+}
+
+void CnrView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    if (container_) {
+        IResizeEvent resized(container_, ISize(event->oldSize().width(), event->oldSize().height()),
+                             ISize(event->size().width(), event->size().height()));
+        container_->dispatch(resized);
+    }
+}
+
+bool CnrView::viewportEvent(QEvent* event)
+{
+    if (container_ && event->type() == QEvent::Enter) {
+        IWindowEvent pointer(container_, CnrEventIds::controlPointer);
+        container_->dispatch(pointer);
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+CnrHeader::CnrHeader(ICnrCtl* container, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), container_(container)
+{
+}
+
+void CnrHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    IContainerColumn* column = container_ ? container_->columnAt(logicalIndex) : nullptr;
+    if (!column || !container_->isDrawItemEnabled() || !(column->headingStyle() & IContainerColumn::ownerDraw))
+        return QHeaderView::paintSection(painter, rect, logicalIndex);
+    // The section's face without its text; the handler draws the rest.
+    QStyleOptionHeader face;
+    initStyleOption(&face);
+    face.rect = rect;
+    face.section = logicalIndex;
+    face.text.clear();
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &face, painter, this);
+    painter->setClipRect(rect);
+    IGraphicContext context(*painter, height(), container_->font());
+    ICnrDrawItemEvent item(container_, nullptr, column, context,
+                           IRectangle(IPoint(rect.x(), height() - (rect.y() + rect.height())),
+                                      ISize(rect.width(), rect.height())));
+    const bool drawn = container_->dispatch(item);
+    painter->restore();
+    if (!drawn)
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+}
