@@ -277,6 +277,19 @@ KeldraResult queryInfoKey(KeldraKey key, char* className, std::uint32_t* classLe
         Connection& connection = call.connection();
         int filled = 0;
         for (const Connection::Statement which : {Connection::CountSubKeys, Connection::CountValues}) {
+            // Usually the rows fit one window, which the enumeration that follows then reads.
+            KeldraCursor& cursor = which == Connection::CountSubKeys ? call.handle().subKeys : call.handle().values;
+            std::uint32_t count, longestName, longestData;
+            KeldraResult result;
+            if (cursor.summary(connection, call.key(), count, longestName, longestData, result)) {
+                counts[filled++] = count;
+                counts[filled++] = longestName;
+                if (which == Connection::CountValues)
+                    counts[filled++] = longestData;
+                continue;
+            }
+            if (result != KeldraSuccess && result != KeldraNoMoreItems)
+                return result;
             sqlite3_stmt* statement = connection.statement(which);
             sqlite3_bind_int64(statement, 1, call.key());
             int code;

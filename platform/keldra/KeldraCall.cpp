@@ -112,20 +112,29 @@ KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_v
     std::int64_t key = from;
     bool missing = false;
     bool guarded = false;
+    std::size_t firstMade = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> made; // parent and new key, from firstMade on
     int code;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string& fold = folded(levels[i]);
         if (!missing) {
+            if (const std::int64_t known = connection.knownChild(key, fold)) {
+                key = known;
+                continue;
+            }
             sqlite3_stmt* find = connection.statement(KeldraConnection::FindChild);
             sqlite3_bind_int64(find, 1, key);
             bindBlob(find, 2, fold);
             if (!step(find, code))
                 return KeldraAccessDenied;
+            const std::int64_t parent = key;
             if (code == SQLITE_ROW)
                 key = sqlite3_column_int64(find, 0);
             sqlite3_reset(find);
-            if (code == SQLITE_ROW)
+            if (code == SQLITE_ROW) {
+                connection.knowChild(parent, fold, key);
                 continue;
+            }
             if (!create)
                 return KeldraNotFound;
             missing = true;
@@ -146,10 +155,16 @@ KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_v
             return KeldraAccessDenied;
         }
         sqlite3_reset(insert);
-        key = connection.lastInsertedRow();
+        if (made.empty())
+            firstMade = i;
+        made.emplace_back(key, connection.lastInsertedRow());
+        key = made.back().second;
     }
     if (guarded)
         connection.release(true);
+    // The keys made are known only once they are sure to stay.
+    for (std::size_t i = firstMade; missing && i < levels.size(); ++i)
+        connection.knowChild(made[i - firstMade].first, folded(levels[i]), made[i - firstMade].second);
     if (missing) {
         // Recorded in the journal by the caller, which knows the whole operation.
         changed_ = true;

@@ -50,7 +50,7 @@ private:
                 return false;
             });
             lock.unlock();
-            const auto now = KeldraConnection::Clock::now();
+            const auto now = KeldraConnection::coarseNow();
             for (const auto& connection : alive) {
                 // A connection busy in a call commits by itself when its transaction is old.
                 std::unique_lock busy(connection->mutex, std::try_to_lock);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <set>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -288,7 +289,7 @@ bool KeldraConnection::run(const char* sql)
 bool KeldraConnection::begin(bool write)
 {
     if (state_ != None) {
-        if ((write && state_ == Reading) || Clock::now() - started_ > maxTransactionAge) {
+        if ((write && state_ == Reading) || coarseNow() - started_ > maxTransactionAge) {
             if (!commit())
                 return false;
         } else {
@@ -308,7 +309,7 @@ bool KeldraConnection::begin(bool write)
         return false;
     state_ = writer ? Writing : Reading;
     wrote_ = false;
-    started_ = Clock::now();
+    started_ = coarseNow();
     ++transaction_;
     noteDataVersion();
     return true;
@@ -473,4 +474,35 @@ void KeldraConnection::doneWaiting()
     if (waiting_ && waiters_)
         waiters_->fetch_sub(1);
     waiting_ = false;
+}
+
+std::int64_t KeldraConnection::knownChild(std::int64_t parent, std::string_view fold)
+{
+    if (childrenEpoch_ != keyEpoch_) {
+        children_.clear();
+        childrenEpoch_ = keyEpoch_;
+        return 0;
+    }
+    childKey_.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
+    childKey_.append(fold);
+    const auto found = children_.find(childKey_);
+    return found == children_.end() ? 0 : found->second;
+}
+
+void KeldraConnection::knowChild(std::int64_t parent, std::string_view fold, std::int64_t child)
+{
+    if (childrenEpoch_ != keyEpoch_ || children_.size() >= 8192) {
+        children_.clear();
+        childrenEpoch_ = keyEpoch_;
+    }
+    childKey_.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
+    childKey_.append(fold);
+    children_[childKey_] = child;
+}
+
+KeldraConnection::Clock::time_point KeldraConnection::coarseNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return Clock::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
 }

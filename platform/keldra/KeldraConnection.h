@@ -22,6 +22,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 class KeldraConnection {
 public:
@@ -56,6 +58,9 @@ public:
 
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration maxTransactionAge = std::chrono::milliseconds(20);
+
+    // The time to a few milliseconds, cheaper to read than Clock::now() on every call.
+    static Clock::time_point coarseNow();
 
     // This thread's connection, null when the database cannot be used (the reason has
     // then been written to standard error, once per file).
@@ -117,6 +122,11 @@ public:
         return nextSeq_;
     }
 
+    // Sub-keys this connection has found or made, by parent and folded name: valid until
+    // a key may have gone (the key epoch changes). 0 when not known.
+    std::int64_t knownChild(std::int64_t parent, std::string_view fold);
+    void knowChild(std::int64_t parent, std::string_view fold, std::int64_t child);
+
     std::uint64_t id() const { return id_; }
     // Serial of the open transaction, 0 when none.
     std::uint64_t transaction() const { return state_ == None ? 0 : transaction_; }
@@ -154,6 +164,9 @@ private:
     std::uint64_t dataEpoch_ = 1;
     std::uint64_t keyEpoch_ = 1;
     std::int64_t dataVersion_ = -1;
+    std::unordered_map<std::string, std::int64_t> children_;
+    std::uint64_t childrenEpoch_ = 0;
+    std::string childKey_;
     std::int64_t seqKey_ = 0;
     std::uint64_t seqTransaction_ = 0;
     std::int64_t nextSeq_ = 0;

@@ -2,11 +2,11 @@
 
 #include "platform/keldra/KeldraConnection.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int windowSize = 64;
-// A first look (does the key have any sub-keys?) reads a small window.
-constexpr int firstWindowSize = 16;
 
 void readBlob(sqlite3_stmt* statement, int column, std::string& out)
 {
@@ -55,7 +55,7 @@ bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::ui
     using S = KeldraConnection;
     sqlite3_stmt* statement =
         connection.statement(values_ ? (seek ? S::ValuesAfter : S::ValuesFrom) : (seek ? S::SubKeysAfter : S::SubKeysFrom));
-    const int limit = index == 0 ? firstWindowSize : windowSize;
+    const int limit = windowSize;
     sqlite3_bind_int64(statement, 1, key);
     if (!seek)
         sqlite3_bind_int64(statement, 2, index);
@@ -67,6 +67,7 @@ bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::ui
     if (!seek)
         hasPrevious_ = false;
     count_ = 0;
+    rows_.reserve(windowSize);
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         if (rows_.size() <= count_)
@@ -97,6 +98,22 @@ bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::ui
     connection_ = connection.id();
     epoch_ = connection.dataEpoch();
     valid_ = true;
+    return true;
+}
+
+bool KeldraCursor::summary(KeldraConnection& connection, std::int64_t key, std::uint32_t& count,
+                           std::uint32_t& longestName, std::uint32_t& longestData, KeldraResult& result)
+{
+    count = longestName = longestData = 0;
+    if (!at(connection, key, 0, result))
+        return result == KeldraNoMoreItems;
+    if (base_ != 0 || !atEnd_)
+        return false;
+    count = static_cast<std::uint32_t>(count_);
+    for (std::size_t i = 0; i < count_; ++i) {
+        longestName = std::max(longestName, static_cast<std::uint32_t>(rows_[i].name.size()));
+        longestData = std::max(longestData, rows_[i].dataLength);
+    }
     return true;
 }
 

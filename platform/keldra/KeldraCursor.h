@@ -33,6 +33,11 @@ public:
     // (or another code on failure). The row lives until the next call.
     const Row* at(KeldraConnection& connection, std::int64_t key, std::uint32_t index, KeldraResult& result);
 
+    // When the first window holds every row below key: their count and longest name and
+    // data, found without another query (KeldraQueryInfoKey before an enumeration).
+    bool summary(KeldraConnection& connection, std::int64_t key, std::uint32_t& count, std::uint32_t& longestName,
+                 std::uint32_t& longestData, KeldraResult& result);
+
     // The data of a value row that was too large to be held in the window.
     bool loadData(KeldraConnection& connection, std::int64_t key, const Row& row, std::string& data);
 
