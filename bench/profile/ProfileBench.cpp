@@ -2,20 +2,28 @@
 //
 //   BM_OpenListAndReadAll: open the file, then read it as the store does: the
 //   application list, and for each application its key list and each key's size and
-//   data. Target: at most 200 ms.
+//   data. The file was open before, so the open finds its document cached.
+//   BM_OpenListAndReadAllAfterChange: the same, but another program has just changed
+//   the file, so the open reads and parses it whole. Target for both: at most 200 ms.
 //   BM_WriteOneKey: one write, that is a whole atomic rewrite with fsync. Target:
 //   median at most 25 ms.
+//   BM_AddApplication: one write of a new application, which goes at the end.
 
 #include "platform/profile/Profile.h"
+#include "platform/profile/ProfileFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -105,6 +113,31 @@ void BM_OpenListAndReadAll(benchmark::State& state)
 }
 BENCHMARK(BM_OpenListAndReadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_OpenListAndReadAllAfterChange(benchmark::State& state)
+{
+    const std::string file = largeProfile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new change time is what another program's write leaves; past the clock
+        // tick of that change, one read of the file is enough.
+        ::utimensat(AT_FDCWD, file.c_str(), nullptr, 0);
+        const timespec tick = ProfileFile::CheckInterval();
+        std::this_thread::sleep_for(2 * std::chrono::nanoseconds(tick.tv_sec * 1000000000LL + tick.tv_nsec));
+        state.ResumeTiming();
+        const HINI profile = PrfOpenProfile(0, file.c_str());
+        if (profile == 0) {
+            state.SkipWithError("the profile did not open");
+            return;
+        }
+        readAll(profile, state);
+        PrfCloseProfile(profile);
+    }
+}
+BENCHMARK(BM_OpenListAndReadAllAfterChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_WriteOneKey(benchmark::State& state)
 {
     const HINI profile = PrfOpenProfile(0, largeProfile().c_str());
@@ -122,6 +155,24 @@ void BM_WriteOneKey(benchmark::State& state)
     PrfCloseProfile(profile);
 }
 BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Last, since it leaves the profile larger than the readers above expect.
+void BM_AddApplication(benchmark::State& state)
+{
+    const HINI profile = PrfOpenProfile(0, largeProfile().c_str());
+    if (profile == 0) {
+        state.SkipWithError("the profile did not open");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        const std::string application = "added " + std::to_string(round++);
+        if (!PrfWriteProfileData(profile, application.c_str(), "key", "value", 6))
+            state.SkipWithError("the write failed");
+    }
+    PrfCloseProfile(profile);
+}
+BENCHMARK(BM_AddApplication)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

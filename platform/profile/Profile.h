@@ -15,6 +15,10 @@
 // first, under a lock shared with other writers, so nothing they wrote is lost; reads
 // see such a change from the next tick of the coarse clock (a few milliseconds), and
 // a write through any handle of this process at once.
+//
+// Every handle on one file shares one parsed copy, which is kept for a while after
+// the last handle closes: opening a file again checks it with one stat and reads it
+// only when it changed. A relative path is taken against the current folder at open.
 // Calls report failure by returning false (0); nothing here throws.
 
 #include <cstdint>

@@ -217,7 +217,7 @@ bool ProfileFile::load()
               static_cast<std::size_t>(st.st_size) <= ProfileDocument::MaxSize;
     if (ok) {
         stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-        settled_ = nanoseconds(st.st_ctim) + 2 * nanoseconds(CheckInterval()) < nanoseconds(readAt);
+        settled_ = nanoseconds(st.st_ctim) < nanoseconds(readAt);
         text.resize(static_cast<std::size_t>(st.st_size));
         std::size_t done = 0;
         // Read one byte past the expected end, to see a file that grew meanwhile.

@@ -6,11 +6,11 @@
 // program wrote is seen; a missing file is an empty profile. A file that is not a
 // profile (or not a readable regular file) makes every call fail and is never written.
 //
-// Times on disk come from the same coarse clock: a change made within the tick of a
-// read may keep the stamp. A text read less than two ticks after the file last
-// changed is therefore read again at the next comparison even when the stamp is the
-// same (on a file system that keeps whole seconds, the stamp alone decides). A text
-// this process wrote itself is known and needs no such second read.
+// Times on disk come from the coarse real-time clock: a change made within the tick
+// of a read may keep the stamp. A text read within the tick of the file's last change
+// is therefore read again at the next comparison even when the stamp is the same
+// (on a file system that keeps whole seconds, the stamp alone decides). A text this
+// process wrote itself is known and needs no such second read.
 //
 // A system call costs about a microsecond, as much as a whole query on the index, so
 // reads compare at most once per tick of the coarse monotonic clock (CheckInterval()):
