@@ -1,6 +1,7 @@
 #include "platform/keldra/KeldraCommitter.h"
 
 #include "platform/keldra/KeldraConnection.h"
+#include "platform/keldra/KeldraJournal.h"
 
 #include <condition_variable>
 #include <thread>
@@ -35,10 +36,13 @@ private:
         std::unique_lock lock(mutex_);
         int ticks = 0;
         while (!wake_.wait_for(lock, KeldraConnection::maxTransactionAge / 2, [this] { return stopping_; })) {
-            if (++ticks % 50 == 0) {
+            if (++ticks % 50 == 0 && !connections_.empty()) {
+                const std::shared_ptr<KeldraConnection> any = connections_.front().lock();
                 lock.unlock();
-                if (const std::shared_ptr<KeldraConnection> own = KeldraConnection::current(true))
-                    own->recoverJournals();
+                if (any && KeldraJournal::orphaned(any->path())) {
+                    if (const std::shared_ptr<KeldraConnection> own = KeldraConnection::current(true))
+                        own->recoverJournals();
+                }
                 lock.lock();
             }
             std::vector<std::shared_ptr<KeldraConnection>> alive;

@@ -202,7 +202,7 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
     if (kind != Kind::Ours
         || sqlite3_exec(db,
                         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                        "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 4000",
+                        "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 16000",
                         nullptr, nullptr, nullptr)
             != SQLITE_OK) {
         if (kind == Kind::Ours)

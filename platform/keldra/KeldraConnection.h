@@ -128,6 +128,7 @@ public:
     void knowChild(std::int64_t parent, std::string_view fold, std::int64_t child);
 
     std::uint64_t id() const { return id_; }
+    const std::string& path() const { return path_; }
     // Serial of the open transaction, 0 when none.
     std::uint64_t transaction() const { return state_ == None ? 0 : transaction_; }
     // Changes whenever what this connection sees may have changed.

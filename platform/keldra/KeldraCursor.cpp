@@ -7,6 +7,10 @@
 namespace {
 
 constexpr int windowSize = 64;
+// After a change only a few rows are read again: a caller that writes between its
+// calls would throw a whole window away each time. The window grows back while the
+// rows are used.
+constexpr int reseekSize = 8;
 
 void readBlob(sqlite3_stmt* statement, int column, std::string& out)
 {
@@ -29,6 +33,12 @@ const KeldraCursor::Row* KeldraCursor::at(KeldraConnection& connection, std::int
         return nullptr;
     }
     bool seek = false;
+    if (fresh && index == base_ + count_)
+        limit_ = std::min(limit_ * 2, windowSize);
+    else if (same && index >= base_ && index - base_ <= count_)
+        limit_ = reseekSize;
+    else
+        limit_ = windowSize;
     if (same && index >= base_ && index - base_ <= count_) {
         if (index > base_) {
             const Row& before = rows_[index - base_ - 1];
@@ -55,7 +65,7 @@ bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::ui
     using S = KeldraConnection;
     sqlite3_stmt* statement =
         connection.statement(values_ ? (seek ? S::ValuesAfter : S::ValuesFrom) : (seek ? S::SubKeysAfter : S::SubKeysFrom));
-    const int limit = windowSize;
+    const int limit = limit_;
     sqlite3_bind_int64(statement, 1, key);
     if (!seek)
         sqlite3_bind_int64(statement, 2, index);

@@ -47,6 +47,7 @@ private:
     bool values_;
     std::vector<Row> rows_;
     std::size_t count_ = 0;
+    int limit_ = 0; // rows the next window reads
     std::uint32_t base_ = 0;
     bool atEnd_ = false;
     bool valid_ = false;

@@ -148,28 +148,48 @@ void KeldraJournal::reset()
     used_ = 0;
 }
 
+namespace {
+
+// The journal files beside databasePath that are not this process's own.
+std::set<std::string> othersBeside(const std::string& databasePath)
+{
+    const std::string prefix = prefixOf(databasePath);
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folderOf(databasePath).c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+                names.insert(entry->d_name);
+        }
+        closedir(dir);
+    }
+    std::lock_guard lock(ownMutex);
+    for (const std::string& name : own)
+        names.erase(name);
+    return names;
+}
+
+}
+
+bool KeldraJournal::orphaned(const std::string& databasePath)
+{
+    for (const std::string& name : othersBeside(databasePath)) {
+        const int fd = open((folderOf(databasePath) + "/" + name).c_str(), O_RDWR | O_CLOEXEC);
+        const bool free = fd >= 0 && lockFile(fd);
+        if (fd >= 0)
+            close(fd);
+        if (free)
+            return true;
+    }
+    return false;
+}
+
 void KeldraJournal::recover(const std::string& databasePath,
                             const std::function<std::uint64_t(const std::string&)>& recorded,
                             const std::function<void(const Record&)>& replay,
                             const std::function<void(const std::string&)>& forget)
 {
     const std::string folder = folderOf(databasePath);
-    const std::string prefix = prefixOf(databasePath);
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    std::set<std::string> names;
-    while (const dirent* entry = readdir(dir)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
-            names.insert(entry->d_name);
-    }
-    closedir(dir);
-    for (const std::string& name : names) {
-        {
-            std::lock_guard lock(ownMutex);
-            if (own.contains(name))
-                continue;
-        }
+    for (const std::string& name : othersBeside(databasePath)) {
         const std::string file = folder + "/" + name;
         const int fd = open(file.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0)

@@ -51,6 +51,9 @@ public:
     // After a commit that recorded generation(): the next generation, empty.
     void reset();
 
+    // Whether a journal beside databasePath was left by a process that is gone.
+    static bool orphaned(const std::string& databasePath);
+
     // The journals beside databasePath left by processes that are gone. For each:
     // recorded(name) gives the generation the database holds for it (0 for none),
     // replay(record) is called for each write of a newer generation, forget(name)

@@ -36,21 +36,26 @@ bool seenWithin(std::chrono::milliseconds deadline, const char* path, const char
     return false;
 }
 
-// The keys prefix\Key0 .. prefix\Key(count-1) each hold the two values the writer set.
+// How many of the keys prefix\Key0 .. prefix\Key(count-1) hold the two values the
+// writer set; the first one that does not is named in the test's output.
 int keysComplete(const std::string& prefix, int count)
 {
     int complete = 0;
+    std::string firstMissing;
     for (int i = 0; i < count; ++i) {
-        const KeldraKey key = openKey(KeldraLocalMachine, (prefix + "\\Key" + std::to_string(i)).c_str());
+        const std::string path = prefix + "\\Key" + std::to_string(i);
+        const KeldraKey key = openKey(KeldraLocalMachine, path.c_str());
         std::uint32_t number = 0, length = 4;
         if (key && KeldraQueryValue(key, "Number", nullptr, nullptr, reinterpret_cast<std::uint8_t*>(&number), &length)
                        == KeldraSuccess
             && number == static_cast<std::uint32_t>(i) && queryString(key, "Text") == "value " + std::to_string(i))
             ++complete;
-        else
-            ADD_FAILURE() << "incomplete: " << prefix << "\\Key" << i;
+        else if (firstMissing.empty())
+            firstMissing = path;
         KeldraCloseKey(key);
     }
+    if (!firstMissing.empty())
+        ADD_FAILURE() << "first incomplete key: " << firstMissing;
     return complete;
 }
 
