@@ -8,8 +8,13 @@
 //
 // Where the database lives: $KELDRA_REGISTRY, else $XDG_DATA_HOME/keldra/registry.db,
 // else ~/.local/share/keldra/registry.db. It is created, with its folders, on first use.
-// A file there that is not a registry is never written: every call then fails and one
-// line on standard error names the file and the reason.
+// A file there that is not a registry (not SQLite, a folder, unreadable, or another
+// program's database) is never written: every call then fails with KeldraAccessDenied
+// and one line on standard error names the file and the reason, once per process.
+//
+// Every thread and process of the user shares the database, and every call is atomic.
+// A write is durable against the process being killed once its call returns, and other
+// threads and processes see it within a few tens of milliseconds.
 
 #include <cstdint>
 
@@ -47,6 +52,7 @@ enum : std::uint32_t {
 };
 
 // Limits; a longer name, larger data or deeper path is refused with KeldraBadParameter.
+// Levels count below HKEY_LOCAL_MACHINE or HKEY_USERS, also through a view.
 inline constexpr std::uint32_t KeldraMaxKeyName = 255;
 inline constexpr std::uint32_t KeldraMaxValueName = 16383;
 inline constexpr std::uint32_t KeldraMaxValueData = 16u * 1024u * 1024u;
@@ -57,27 +63,33 @@ inline constexpr std::uint32_t KeldraMaxDepth = 512;
 // A sub-key text may name several levels ("A\B\C"); an empty component is refused
 // with KeldraBadParameter, and a null or empty text names the key itself.
 
+// Closing a predefined root succeeds and leaves it usable.
 KeldraResult KeldraCloseKey(KeldraKey key);
 
 // Opens or creates every missing level of subKey below key.
 KeldraResult KeldraCreateKey(KeldraKey key, const char* subKey, KeldraKey* result);
 
-// Deletes subKey with its whole subtree, in one transaction.
+// Deletes subKey with its whole subtree, in one transaction; a null or empty subKey
+// deletes the key itself. A root, or a view root through its view, is refused with
+// KeldraBadParameter. Handles to deleted keys then give KeldraBadKey.
 KeldraResult KeldraDeleteKey(KeldraKey key, const char* subKey);
 
 KeldraResult KeldraDeleteValue(KeldraKey key, const char* valueName);
 
 // Sub-keys enumerate in the byte order of their names with ASCII letters folded.
 // nameLength: in, the buffer's size; out, the name's length without its NUL.
-// A buffer too small for name and NUL gives KeldraMoreData. Past the last: KeldraNoMoreItems.
-// className/classLength/lastWriteTime may be null; a class is always empty.
+// A buffer too small for name and NUL gives KeldraMoreData with nothing copied and
+// nameLength the name's length. Past the last: KeldraNoMoreItems.
+// className/classLength/lastWriteTime may be null; a class is always empty, a time 0.
 KeldraResult KeldraEnumKey(KeldraKey key, std::uint32_t index, char* name, std::uint32_t* nameLength,
                            std::uint32_t* reserved, char* className, std::uint32_t* classLength,
                            std::uint64_t* lastWriteTime);
 
 // Values enumerate in the order they were first set. nameLength as for KeldraEnumKey;
 // dataLength: in, the buffer's size; out, the bytes stored. A data buffer too small
-// gives KeldraMoreData with the data cut to the buffer. type, data and dataLength may be null.
+// gives KeldraMoreData with the name and type filled, the data cut to the buffer and
+// dataLength the bytes copied. type, data and dataLength may be null; without data,
+// dataLength gets the data's size. Enumerating index 0..n-1 costs O(n) in all.
 KeldraResult KeldraEnumValue(KeldraKey key, std::uint32_t index, char* name, std::uint32_t* nameLength,
                              std::uint32_t* reserved, std::uint32_t* type, std::uint8_t* data,
                              std::uint32_t* dataLength);
@@ -86,7 +98,8 @@ KeldraResult KeldraEnumValue(KeldraKey key, std::uint32_t index, char* name, std
 KeldraResult KeldraOpenKey(KeldraKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
                            KeldraKey* result);
 
-// Lengths are without the terminating NUL. Every output may be null.
+// Lengths are without the terminating NUL; maxValueLength is in bytes. Every output
+// may be null. The class is empty; security-descriptor length and time are 0.
 KeldraResult KeldraQueryInfoKey(KeldraKey key, char* className, std::uint32_t* classLength,
                                 std::uint32_t* reserved, std::uint32_t* subKeys,
                                 std::uint32_t* maxSubKeyLength, std::uint32_t* maxClassLength,
