@@ -31,13 +31,23 @@ CnrView::CnrView(ICnrCtl* container, QWidget* parent) : QTreeView(parent), conta
     header()->setSectionsClickable(false);
 }
 
+bool CnrView::event(QEvent* event)
+{
+    // Before Qt's focus chain takes Tab: the handlers hear every key first.
+    if (container_ && event->type() == QEvent::KeyPress) {
+        IKeyboardEvent key = keyboardEventOf(container_, *static_cast<QKeyEvent*>(event));
+        if (container_->dispatch(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTreeView::event(event);
+}
+
 void CnrView::keyPressEvent(QKeyEvent* event)
 {
     if (!container_)
         return QTreeView::keyPressEvent(event);
-    IKeyboardEvent key = keyboardEventOf(container_, *event);
-    if (container_->dispatch(key))
-        return event->accept();
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         container_->openRequest(container_->cursoredObject());
