@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/corvane/container/ICnrCtl.h"
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/IMessageBox.h"
@@ -15,8 +16,10 @@ int main(int argc, char** argv)
     try {
         if (!processCommandLine(argc, argv))
             return 0;
-        // Qt's widgets already use the window system's own coordinates, and there
-        // is no container control yet whose preset style could take the tab stop.
+        // Qt's widgets already use the window system's own coordinates, so the
+        // orientation needs no setting. Both views are containers: the Tab key
+        // is to stop at each.
+        ICnrCtl::setDefaultStyle(ICnrCtl::defaultStyle() | ICnrCtl::tabStop);
         MainWindow mainWindow(mainFrameId);
         IApplication::current().run();
     } catch (const IException& exception) {
