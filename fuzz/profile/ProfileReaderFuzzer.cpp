@@ -79,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(document->setValue(application, key, value));
     const std::string written = document->text();
+    // The text kept from before the edit, extended, is the text of the lines.
+    auto fresh = ProfileDocument::parse(text);
+    check(fresh->setValue(application, key, value) && fresh->text() == written);
     auto again = ProfileDocument::parse(written);
     check(again.has_value());
     check(again->value(application, key) == value);

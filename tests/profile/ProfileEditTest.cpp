@@ -87,6 +87,47 @@ TEST_P(ProfileEditTest, FileHoldsExactlyTheChange)
 INSTANTIATE_TEST_SUITE_P(Edits, ProfileEditTest, ::testing::ValuesIn(editCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct WritesInTurnCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+// Later writes through one handle start from the text the earlier ones stored, some
+// adding at the end, some in the middle.
+const WritesInTurnCase writesInTurnCases[] = {
+    {"NoFinalLineEnd", "[a]\nk=1", "[a]\nk=1\nk2=2\nk3=5\n\n[b]\nk=3\nk2=4\n\n[c]\nk=6"},
+    {"CrLf", "[a]\r\nk=1", "[a]\r\nk=1\r\nk2=2\r\nk3=5\r\n\r\n[b]\r\nk=3\r\nk2=4\r\n\r\n[c]\r\nk=6"},
+    {"LastLineEndingInCr", "[a]\nk=1\r", "[a]\nk=1\r\r\nk2=2\nk3=5\n\n[b]\nk=3\nk2=4\n\n[c]\nk=6"},
+    {"FinalBlankLine", "[a]\nk=1\n\n", "[a]\nk=1\nk2=2\nk3=5\n\n[b]\nk=3\nk2=4\n\n[c]\nk=6\n"},
+};
+
+class WritesInTurnTest : public ProfileTestFolder, public ::testing::WithParamInterface<WritesInTurnCase> {};
+
+}  // namespace
+
+TEST_P(WritesInTurnTest, FileHoldsEveryWrite)
+{
+    const HINI profile = openWith("p.ini", GetParam().before);
+    ASSERT_NE(profile, 0u);
+    ASSERT_TRUE(set(profile, "a", "k2", std::string("2\0", 2)));
+    ASSERT_EQ(names(profile, nullptr), (std::vector<std::string>{"a"}));
+    ASSERT_TRUE(set(profile, "b", "k", std::string("3\0", 2)));
+    ASSERT_TRUE(set(profile, "b", "k2", std::string("4\0", 2)));
+    ASSERT_TRUE(set(profile, "a", "k3", std::string("5\0", 2)));
+    ASSERT_EQ(names(profile, nullptr), (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(set(profile, "c", "k", std::string("6\0", 2)));
+    EXPECT_EQ(readBytes(path("p.ini")), GetParam().after);
+    EXPECT_EQ(names(profile, nullptr), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(names(profile, "b"), (std::vector<std::string>{"k", "k2"}));
+    PrfCloseProfile(profile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, WritesInTurnTest, ::testing::ValuesIn(writesInTurnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProfileTestFolder, DeletingWhatDoesNotExistFailsAndChangesNothing)
 {
     const std::string text = "[a]\nk=1\n";
