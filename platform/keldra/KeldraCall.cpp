@@ -118,22 +118,26 @@ KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_v
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string& fold = folded(levels[i]);
         if (!missing) {
-            if (const std::int64_t known = connection.knownChild(key, fold)) {
+            const std::int64_t known = connection.knownChild(key, fold);
+            if (known > 0) {
                 key = known;
                 continue;
             }
-            sqlite3_stmt* find = connection.statement(KeldraConnection::FindChild);
-            sqlite3_bind_int64(find, 1, key);
-            bindBlob(find, 2, fold);
-            if (!step(find, code))
-                return KeldraAccessDenied;
-            const std::int64_t parent = key;
-            if (code == SQLITE_ROW)
-                key = sqlite3_column_int64(find, 0);
-            sqlite3_reset(find);
-            if (code == SQLITE_ROW) {
-                connection.knowChild(parent, fold, key);
-                continue;
+            if (known == 0) {
+                sqlite3_stmt* find = connection.statement(KeldraConnection::FindChild);
+                sqlite3_bind_int64(find, 1, key);
+                bindBlob(find, 2, fold);
+                if (!step(find, code))
+                    return KeldraAccessDenied;
+                const std::int64_t parent = key;
+                if (code == SQLITE_ROW)
+                    key = sqlite3_column_int64(find, 0);
+                sqlite3_reset(find);
+                if (code == SQLITE_ROW) {
+                    connection.knowChild(parent, fold, key);
+                    continue;
+                }
+                connection.knowMissing(parent, fold);
             }
             if (!create)
                 return KeldraNotFound;
@@ -159,6 +163,7 @@ KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_v
             firstMade = i;
         made.emplace_back(key, connection.lastInsertedRow());
         key = made.back().second;
+        connection.nextSeq(key) = 1;
     }
     if (guarded)
         connection.release(true);

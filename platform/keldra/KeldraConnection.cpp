@@ -184,7 +184,8 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
     // Nothing is written before the file has shown that it is ours or empty.
     Kind kind = inspect(db, reason);
     if (kind == Kind::Empty) {
-        sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // Large pages keep the trees shallow: measured fastest for import and export.
+        sqlite3_exec(db, "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
             kind = Kind::Failed;
@@ -199,10 +200,12 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
+    // 8 MiB of cache per connection keeps the process small; a checkpoint (and its
+    // fsync) every 64 MiB of WAL keeps them rare.
     if (kind != Kind::Ours
         || sqlite3_exec(db,
                         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                        "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 16000",
+                        "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 4000",
                         nullptr, nullptr, nullptr)
             != SQLITE_OK) {
         if (kind == Kind::Ours)
@@ -486,7 +489,18 @@ std::int64_t KeldraConnection::knownChild(std::int64_t parent, std::string_view 
     childKey_.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
     childKey_.append(fold);
     const auto found = children_.find(childKey_);
-    return found == children_.end() ? 0 : found->second;
+    if (found == children_.end())
+        return 0;
+    if (found->second >= 0)
+        return found->second;
+    // A missing key is noted with its transaction, as a negative number.
+    return state_ == Writing && -found->second == static_cast<std::int64_t>(transaction_) ? -1 : 0;
+}
+
+void KeldraConnection::knowMissing(std::int64_t parent, std::string_view fold)
+{
+    if (state_ == Writing)
+        knowChild(parent, fold, -static_cast<std::int64_t>(transaction_));
 }
 
 void KeldraConnection::knowChild(std::int64_t parent, std::string_view fold, std::int64_t child)

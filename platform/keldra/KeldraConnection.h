@@ -123,9 +123,11 @@ public:
     }
 
     // Sub-keys this connection has found or made, by parent and folded name: valid until
-    // a key may have gone (the key epoch changes). 0 when not known.
+    // a key may have gone (the key epoch changes). 0 when not known, -1 when known to be
+    // missing (only within the write transaction that looked: nobody else can add it).
     std::int64_t knownChild(std::int64_t parent, std::string_view fold);
     void knowChild(std::int64_t parent, std::string_view fold, std::int64_t child);
+    void knowMissing(std::int64_t parent, std::string_view fold);
 
     std::uint64_t id() const { return id_; }
     const std::string& path() const { return path_; }
