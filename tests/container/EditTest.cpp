@@ -130,6 +130,18 @@ TEST_F(EditTest, anEditClosedAsItBeginsEndsWithTheTextUnchanged)
     EXPECT_EQ(openEditor(*container), nullptr);
 }
 
+TEST_F(EditTest, deletingTheRecordBeingEditedEndsTheEditWithoutAnEnd)
+{
+    container->editObject(record);
+    ASSERT_TRUE(container->isEditing());
+    container->deleteObject(record);
+    EXPECT_FALSE(container->isEditing());
+    EXPECT_TRUE(edits.ended.empty());
+    EXPECT_EQ(shownRows(*container), (std::vector<std::string>{"read-only"}));
+    QApplication::processEvents();
+    EXPECT_EQ(openEditor(*container), nullptr);
+}
+
 TEST_F(EditTest, bytesTheUserDidNotChangeComeBackAsTheyWere)
 {
     const std::string notUtf8 = "caf\xe9 \xff";

@@ -41,7 +41,15 @@ bool CnrView::event(QEvent* event)
             return true;
         }
     }
-    return QTreeView::event(event);
+    const bool done = QTreeView::event(event);
+    // The container's own size; resizeEvent would give the viewport's.
+    if (container_ && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        IResizeEvent resized(container_, ISize(resize->oldSize().width(), resize->oldSize().height()),
+                             ISize(resize->size().width(), resize->size().height()));
+        container_->dispatch(resized);
+    }
+    return done;
 }
 
 void CnrView::keyPressEvent(QKeyEvent* event)
@@ -106,16 +114,6 @@ void CnrView::focusOutEvent(QFocusEvent* event)
     if (container_) {
         IWindowEvent lost(container_, CnrEventIds::lostFocus);
         container_->dispatch(lost);
-    }
-}
-
-void CnrView::resizeEvent(QResizeEvent* event)
-{
-    QTreeView::resizeEvent(event);
-    if (container_) {
-        IResizeEvent resized(container_, ISize(event->oldSize().width(), event->oldSize().height()),
-                             ISize(event->size().width(), event->size().height()));
-        container_->dispatch(resized);
     }
 }
 
