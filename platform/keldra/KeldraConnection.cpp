@@ -70,9 +70,9 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
 
 std::atomic<std::uint64_t> nextConnectionId{1};
 
-// The shared count of waiting writers for the database at path; null when the file
+// The shared time a writer last waited for the database at path; null when the file
 // beside it cannot be mapped (writers then do not step aside).
-std::atomic<std::int32_t>* mapWaiters(const std::string& path)
+std::atomic<std::int64_t>* mapWanted(const std::string& path)
 {
     const std::string file = path + "-writers";
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -83,7 +83,7 @@ std::atomic<std::int32_t>* mapWaiters(const std::string& path)
     if (fstat(fd, &info) == 0 && (info.st_size >= 4096 || ftruncate(fd, 4096) == 0))
         map = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     close(fd);
-    return map == MAP_FAILED ? nullptr : static_cast<std::atomic<std::int32_t>*>(map);
+    return map == MAP_FAILED ? nullptr : static_cast<std::atomic<std::int64_t>*>(map);
 }
 
 // Reports an unusable file once per file and process.
@@ -239,7 +239,7 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
     if (!made->prepareStatements())
         return nullptr;
     made->journal_ = KeldraJournal::create(made->path_);
-    made->waiters_ = mapWaiters(made->path_);
+    made->wanted_ = mapWanted(made->path_);
     sqlite3_busy_handler(made->db_, &KeldraConnection::busy, made.get());
     connection = std::move(made);
     KeldraCommitter::watch(connection);
@@ -267,9 +267,8 @@ KeldraConnection::~KeldraConnection()
     for (sqlite3_stmt* statement : statements_)
         sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
-    doneWaiting();
-    if (waiters_)
-        munmap(waiters_, 4096);
+    if (wanted_)
+        munmap(wanted_, 4096);
 }
 
 bool KeldraConnection::prepareStatements()
@@ -302,7 +301,7 @@ bool KeldraConnection::begin(bool write)
     // A connection that wrote in its last transaction probably writes again: taking the
     // write lock at once spares ending a read transaction to start a write one.
     const bool writer = write || lastWrote_;
-    if (writer && lastWrote_ && waiters_ && waiters_->load(std::memory_order_relaxed) > 0) {
+    if (writer && lastWrote_ && wanted_ && millisecondsNow() - wanted_->load(std::memory_order_relaxed) < 50) {
         // Another writer waits: without a pause this one would take the lock straight back.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -461,10 +460,10 @@ int KeldraConnection::busy(void* connection, int attempts)
     const Clock::time_point now = Clock::now();
     if (attempts == 0 || !self.waiting_) {
         self.waitStarted_ = now;
-        if (!self.waiting_ && self.waiters_)
-            self.waiters_->fetch_add(1);
         self.waiting_ = true;
     }
+    if (self.wanted_)
+        self.wanted_->store(millisecondsNow(), std::memory_order_relaxed);
     if (now - self.waitStarted_ > std::chrono::seconds(10))
         return 0;
     // Short naps: the lock is free only for the pause between another writer's transactions.
@@ -474,9 +473,14 @@ int KeldraConnection::busy(void* connection, int attempts)
 
 void KeldraConnection::doneWaiting()
 {
-    if (waiting_ && waiters_)
-        waiters_->fetch_sub(1);
     waiting_ = false;
+}
+
+std::int64_t KeldraConnection::millisecondsNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 std::int64_t KeldraConnection::knownChild(std::int64_t parent, std::string_view fold)

@@ -148,14 +148,16 @@ private:
     void noteDataVersion();
     static int busy(void* connection, int attempts);
     void doneWaiting();
+    static std::int64_t millisecondsNow();
 
     sqlite3* db_;
     std::string path_;
     sqlite3_stmt* statements_[StatementCount] = {};
     std::unique_ptr<KeldraJournal> journal_;
-    // Writers waiting for the write lock, counted by all processes in a small shared
-    // file, so that a busy writer steps aside between its transactions.
-    std::atomic<std::int32_t>* waiters_ = nullptr;
+    // When a writer last waited for the write lock (ms of the monotonic clock), shared by
+    // all processes in a small file, so that a busy writer steps aside between its
+    // transactions. A time, not a count: a waiter killed while waiting is soon forgotten.
+    std::atomic<std::int64_t>* wanted_ = nullptr;
     bool waiting_ = false;
     Clock::time_point waitStarted_;
     State state_ = None;
