@@ -176,6 +176,22 @@ TEST_F(DetailsViewTest, withoutDrawingEnabledTheContainerDrawsEverything)
     EXPECT_NE(shown.pixelColor(inPicture(placeOf(*container, "b", 1, 2))), QColor(255, 0, 0));
 }
 
+TEST_F(DetailsViewTest, theHighlightColourIsTheOneTheContainerSelectsRowsWith)
+{
+    container->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container->widget()));
+    container->setSelected(ICnrCtl::ObjectCursor(*container).first());
+    const QRect cell = view()->visualRect(view()->model()->index(0, 1));
+    const QColor shown = picture().pixelColor(inPicture(QPoint(cell.right() - 3, cell.center().y())));
+    const IGUIColor highlight(IGUIColor::hiliteBgnd);
+    // The style shades its selection a little; an owner-drawn cell must not stand out.
+    EXPECT_NEAR(shown.red(), highlight.redMix(), 4);
+    EXPECT_NEAR(shown.green(), highlight.greenMix(), 4);
+    EXPECT_NEAR(shown.blue(), highlight.blueMix(), 4);
+    const IGUIColor base(IGUIColor::windowBgnd);
+    EXPECT_NE(QColor(base.redMix(), base.greenMix(), base.blueMix()), shown);
+}
+
 TEST_F(DetailsViewTest, columnUnderPointFollowsTheColumnsAndTheirWidths)
 {
     const auto at = [this](int xInViewport) {

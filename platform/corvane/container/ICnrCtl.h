@@ -18,8 +18,6 @@
 #include "platform/corvane/windows/IPoint.h"
 #include "platform/corvane/windows/IRectangle.h"
 
-#include <QPointer>
-
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -153,7 +151,8 @@ public:
         explicit ObjectCursor(const ICnrCtl& container, ICnrObj* parent = nullptr, bool immediateOnly = false);
         bool setToFirst();
         bool setToNext();
-        // Places the cursor on object; invalid when object is not in the walk.
+        // Places the cursor on object, which must be a live record or null; invalid
+        // when object is not in the walk.
         bool setCurrent(ICnrObj* object);
         bool isValid() const;
         void invalidate() { current_ = nullptr; }
