@@ -94,7 +94,8 @@ TEST_F(KeldraSharingTest, TwoProcessesWritingAtOnceLoseNothing)
     EXPECT_EQ(keysComplete("Second", count), count);
 }
 
-TEST_F(KeldraSharingTest, AKilledWriterKeepsEveryKeyItClosed)
+// Kills a writer in the middle of its work; the number of the last key it closed.
+int killWriterMidway()
 {
     KeldraChild child({"write", "Killed", "1000000", "report"});
     std::string line;
@@ -105,12 +106,37 @@ TEST_F(KeldraSharingTest, AKilledWriterKeepsEveryKeyItClosed)
     while (child.readLine(line))
         last = std::stoi(line);
     EXPECT_EQ(child.wait(), -9);
+    return last;
+}
+
+TEST_F(KeldraSharingTest, AKilledWriterKeepsEveryKeyItClosedForTheNextConnection)
+{
+    const int last = killWriterMidway();
     ASSERT_GT(last, 0);
-    // A new thread (a new connection) opens the database after the kill.
     int complete = 0;
     std::thread reader([&] { complete = keysComplete("Killed", last + 1); });
     reader.join();
     EXPECT_EQ(complete, last + 1);
+}
+
+TEST_F(KeldraSharingTest, AKilledWriterKeepsEveryKeyItClosedForAConnectionOpenBefore)
+{
+    ASSERT_EQ(setString(KeldraLocalMachine, "Reader", "open before the kill"), KeldraSuccess);
+    const int last = killWriterMidway();
+    ASSERT_GT(last, 0);
+    // This connection was open all along: the writes it had not seen come back in the background.
+    const KeldraKey lastKey = [&] {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        KeldraKey key = 0;
+        while (!key && Clock::now() < end) {
+            key = openKey(KeldraLocalMachine, ("Killed\\Key" + std::to_string(last)).c_str());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return key;
+    }();
+    EXPECT_NE(lastKey, 0u);
+    KeldraCloseKey(lastKey);
+    EXPECT_EQ(keysComplete("Killed", last + 1), last + 1);
 }
 
 }
