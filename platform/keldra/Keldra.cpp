@@ -221,6 +221,8 @@ KeldraResult enumKey(KeldraKey key, std::uint32_t index, char* name, std::uint32
         return result;
     if (!copyName(row->name, name, nameLength))
         return KeldraMoreData;
+    // An export opens the key it has just enumerated: spare it the look-up.
+    call.connection().knowChild(call.key(), row->fold, row->id);
     emptyClass(className, classLength);
     put(lastWriteTime, std::uint64_t{0});
     return KeldraSuccess;

@@ -55,8 +55,8 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
     "INSERT INTO keys(id, parent, fold, name) SELECT ?1, -1, X'', X'' WHERE ?1 > (SELECT coalesce(max(id), 0) FROM keys)",
     "SELECT count(*), coalesce(max(length(name)), 0) FROM keys WHERE parent = ?1",
     "SELECT count(*), coalesce(max(length(name)), 0), coalesce(max(length(data)), 0) FROM key_values WHERE key = ?1",
-    "SELECT fold, name FROM keys WHERE parent = ?1 AND fold > ?2 ORDER BY fold LIMIT ?3",
-    "SELECT fold, name FROM keys WHERE parent = ?1 ORDER BY fold LIMIT ?3 OFFSET ?2",
+    "SELECT fold, name, id FROM keys WHERE parent = ?1 AND fold > ?2 ORDER BY fold LIMIT ?3",
+    "SELECT fold, name, id FROM keys WHERE parent = ?1 ORDER BY fold LIMIT ?3 OFFSET ?2",
     "SELECT seq, name, type, length(data), CASE WHEN length(data) <= 4096 THEN data END"
     " FROM key_values WHERE key = ?1 AND seq > ?2 ORDER BY seq LIMIT ?3",
     "SELECT seq, name, type, length(data), CASE WHEN length(data) <= 4096 THEN data END"

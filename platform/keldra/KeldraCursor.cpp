@@ -94,6 +94,7 @@ bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::ui
         } else {
             readBlob(statement, 0, row.fold);
             readBlob(statement, 1, row.name);
+            row.id = sqlite3_column_int64(statement, 2);
         }
     }
     sqlite3_reset(statement);

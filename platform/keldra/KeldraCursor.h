@@ -19,6 +19,7 @@ class KeldraCursor {
 public:
     struct Row {
         std::string fold;     // sub-keys: the folded name, their order
+        std::int64_t id = 0;  // sub-keys: the key
         std::int64_t seq = 0; // values: their order of first setting
         std::string name;
         std::uint32_t type = 0;
