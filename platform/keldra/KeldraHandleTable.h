@@ -9,9 +9,6 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <vector>
-
-class KeldraConnection;
 
 // What a handle stands for. Guarded by mutex, which a call holds from start to end.
 struct KeldraHandle {
@@ -34,7 +31,6 @@ struct KeldraHandle {
 
     KeldraCursor subKeys{false};
     KeldraCursor values{true};
-
 };
 
 class KeldraHandleTable {
