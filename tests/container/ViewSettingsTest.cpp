@@ -9,6 +9,8 @@
 #include "platform/corvane/windows/WinPointer.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,40 @@ TEST(ViewSettingsTest, eachLevelIsIndentedByTheTreeIndentAndMiniIconsAreSixteenP
     EXPECT_EQ(view->iconSize(), QSize(16, 16));
     container->showMiniIcons(false);
     EXPECT_EQ(view->iconSize(), QSize(32, 32));
+}
+
+TEST(ViewSettingsTest, aRecordShowsItsIconBesideItsText)
+{
+    auto container = shownContainer();
+    container->showMiniIcons();
+    auto* withIcon = new TestRecord("same text");
+    withIcon->setIcon(1000);
+    // The first row may hold the cursor and its focus frame: the two rows compared come after it.
+    container->addObject(new TestRecord("first"));
+    container->addObject(new TestRecord("same text"));
+    container->addObject(withIcon);
+    container->addObject(new TestRecord(std::string(80, 'n')));
+    QTreeView* view = viewOf(*container);
+    const QImage shown = view->viewport()->grab().toImage();
+    // The first and the last column of the row that is not background.
+    const auto inked = [&](int row) {
+        const QRect place = view->visualRect(view->model()->index(row, 0));
+        int first = -1, last = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                if (shown.pixelColor(x, y) != view->palette().color(QPalette::Base)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        return std::make_pair(first, last);
+    };
+    const auto plainRow = inked(1);
+    const auto iconRow = inked(2);
+    EXPECT_LE(iconRow.first, plainRow.first) << "the icon comes first";
+    EXPECT_GE(iconRow.second - plainRow.second, 16) << "the text moves over by the icon's width";
+    EXPECT_EQ(view->model()->index(3, 0).data().toString().size(), 80);
+    EXPECT_GE(view->visualRect(view->model()->index(3, 0)).width(), QFontMetrics(view->font()).horizontalAdvance(QString(80, 'n')))
+        << "a long name is not cut short";
 }
 
 TEST(ViewSettingsTest, theFontGivenBackDrawsLikeTheFontSet)

@@ -14,6 +14,7 @@
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/WindowLink.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -63,8 +64,8 @@ ICnrCtl::ICnrCtl(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
     delegate_ = new CnrDelegate(this, view_);
     view_->setItemDelegate(delegate_);
     view_->setModel(model_);
-    view_->setHeaderHidden(true);
     view_->setIconSize(QSize(32, 32));
+    showTreeIconView();
     if (!rect.isEmpty())
         view_->setGeometry(static_cast<int>(rect.position().x()), static_cast<int>(rect.position().y()),
                            static_cast<int>(rect.width()), static_cast<int>(rect.height()));
@@ -87,7 +88,8 @@ ICnrCtl::ICnrCtl(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
         expansionChanged(index, false);
     });
     QObject::connect(view_->header(), &QHeaderView::sectionResized, view_, [this](int section, int, int size) {
-        if (IContainerColumn* column = columnAt(section); column && size > 0)
+        // The tree view sizes its one column to the texts; the widths are the details view's.
+        if (IContainerColumn* column = columnAt(section); column && details_ && size > 0)
             column->width_ = static_cast<unsigned long>(size);
     });
     attachWidget(view_, id, owner);
@@ -488,17 +490,22 @@ ICnrCtl& ICnrCtl::showTreeIconView()
     view_->setRootIsDecorated(true);
     view_->setItemsExpandable(true);
     view_->setHeaderHidden(true);
+    // As wide as the texts of the rows around the shown ones, scrolling sideways
+    // when wider than the window, never cutting a name short.
+    view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return *this;
 }
 
 ICnrCtl& ICnrCtl::showDetailsView()
 {
+    // Interactive first: the reset below must not size the columns to their texts.
+    view_->header()->setSectionResizeMode(QHeaderView::Interactive);
     if (!details_) {
         model_->beginReset();
         details_ = true;
         model_->endReset();
-        columnsReset();
     }
+    columnsReset();
     view_->setRootIsDecorated(false);
     view_->setItemsExpandable(false);
     view_->setHeaderHidden(!titles_);
