@@ -21,21 +21,22 @@ constexpr std::uint8_t standardBranches[] = {RootUserProfile, RootLocalMachine, 
 
 void appendByte(std::string& line, std::uint8_t byte)
 {
-    line += hexDigits[byte >> 4];
-    line += hexDigits[byte & 0x0F];
+    const char digits[2] = {hexDigits[byte >> 4], hexDigits[byte & 0x0F]};
+    line.append(digits, 2);
 }
 
-// One value line, built whole so that it reaches the stream in one write.
+// One value line, built whole in a buffer that is reused from value to value, so
+// that it reaches the stream in one write.
 class ValueLine {
 public:
-    explicit ValueLine(int printMode) : print_(printMode != 0) {}
+    ValueLine(std::string& buffer, int printMode) : print_(printMode != 0), line_(buffer) { line_.clear(); }
 
     const std::string& text() const { return line_; }
 
-    void name(const char* valueName, int length)
+    void name(const char* valueName, std::size_t length)
     {
         if (length > 0)
-            line_.append(valueName, static_cast<std::size_t>(length));
+            line_.append(valueName, length);
         else
             line_ += '@';
         line_ += '=';
@@ -45,10 +46,18 @@ public:
     {
         if (!print_)
             line_ += '"';
-        for (std::uint32_t i = 0; i < length && data[i] != 0; ++i) {
+        const char* text = reinterpret_cast<const char*>(data);
+        const void* nul = std::memchr(text, 0, length);
+        std::size_t remaining = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length;
+        while (remaining > 0) {
+            // A character may follow while no more than stringLineLimit stand on the line.
             if (column() > stringLineLimit)
                 breakLine(print_ ? "" : "\"\\", print_ ? "" : "\"");
-            line_ += static_cast<char>(data[i]);
+            std::size_t room = stringLineLimit + 1 - column();
+            std::size_t run = remaining < room ? remaining : room;
+            line_.append(text, run);
+            text += run;
+            remaining -= run;
         }
         if (!print_)
             line_ += '"';
@@ -63,8 +72,8 @@ public:
         std::uint32_t value = 0;
         for (std::uint32_t i = 0; i < 4 && i < length; ++i)
             value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
-        for (int shift = 28; shift >= 0; shift -= 4)
-            line_ += hexDigits[(value >> shift) & 0x0F];
+        for (int shift = 24; shift >= 0; shift -= 8)
+            appendByte(line_, static_cast<std::uint8_t>(value >> shift));
     }
 
     void hex(const std::uint8_t* data, std::uint32_t length)
@@ -97,7 +106,7 @@ private:
     }
 
     bool print_;
-    std::string line_;
+    std::string& line_;
     std::size_t lineStart_ = 0;
 };
 
@@ -181,6 +190,7 @@ void RegistryServiceStore::exportValues(std::ostream& out, KeyHandle& key, int c
 {
     std::unique_ptr<char[]> name(new char[static_cast<std::size_t>(nameBufferSize) + 1]);
     std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[static_cast<std::size_t>(dataBufferSize)]);
+    std::string lineBuffer;
     for (int index = 0; index < count; ++index) {
         int nameLength = nameBufferSize;
         std::uint8_t type = ValueTypeNone;
@@ -192,8 +202,8 @@ void RegistryServiceStore::exportValues(std::ostream& out, KeyHandle& key, int c
         if (dataLength > static_cast<std::uint32_t>(dataBufferSize))
             dataLength = static_cast<std::uint32_t>(dataBufferSize);
 
-        ValueLine line(printMode);
-        line.name(name.get(), static_cast<int>(std::strlen(name.get())));
+        ValueLine line(lineBuffer, printMode);
+        line.name(name.get(), std::strlen(name.get()));
         if (type == ValueTypeString && !(printMode == 0 && holdsLineEnd(data.get(), dataLength)))
             line.string(data.get(), dataLength);
         else if (type == ValueTypeDword || type == ValueTypeDwordAlternate)

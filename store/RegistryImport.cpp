@@ -7,6 +7,7 @@
 #include "platform/corvane/core/IWindow.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,13 +46,15 @@ bool readHexNumber(StreamCursor& cursor, Number& value)
     return true;
 }
 
-// One walk over quoted string pieces, counting or copying their characters.
-std::uint64_t walkString(StreamCursor& cursor, std::uint8_t* copyTo, std::uint64_t copyCount)
+// Reads the quoted pieces of a string, continued over lines by a backslash outside
+// the quotes, up to the line end that ends it (left for skipLine). Holds at most
+// limit bytes; returns the count of all, so that more than the limit can be told.
+std::uint64_t readStringPieces(StreamCursor& cursor, std::string& data, std::uint64_t limit)
 {
     bool inside = false;
     bool continued = false;
     std::uint64_t count = 0;
-    while (copyTo == nullptr || count < copyCount) {
+    while (true) {
         int ch = cursor.peek();
         if (ch == StreamCursor::end)
             break;
@@ -66,8 +69,8 @@ std::uint64_t walkString(StreamCursor& cursor, std::uint8_t* copyTo, std::uint64
             continued = false;
         } else if (inside) {
             cursor.take();
-            if (copyTo)
-                copyTo[count] = static_cast<std::uint8_t>(ch);
+            if (count < limit)
+                data += static_cast<char>(ch);
             ++count;
         } else {
             cursor.take();
@@ -78,13 +81,13 @@ std::uint64_t walkString(StreamCursor& cursor, std::uint8_t* copyTo, std::uint64
     return count;
 }
 
-// One walk over hexadecimal entries, counting or storing them. False when an entry
-// holds no digit (the stream is then failed).
-bool walkHex(StreamCursor& cursor, std::uint8_t* storeTo, std::uint64_t storeCount, std::uint64_t& count)
+// Reads hexadecimal entries, continued over lines by a backslash. False when an
+// entry holds no digit (the stream is then failed). Holds at most limit bytes.
+bool readHexEntries(StreamCursor& cursor, std::string& data, std::uint64_t limit, std::uint64_t& count)
 {
     bool continued = false;
     count = 0;
-    while (storeTo == nullptr || count < storeCount) {
+    while (true) {
         while (StreamCursor::isBlank(cursor.peek()))
             cursor.take();
         int ch = cursor.peek();
@@ -105,8 +108,8 @@ bool walkHex(StreamCursor& cursor, std::uint8_t* storeTo, std::uint64_t storeCou
         std::uint8_t byte = 0;
         if (!readHexNumber(cursor, byte))
             return false;
-        if (storeTo)
-            storeTo[count] = byte;
+        if (count < limit)
+            data += static_cast<char>(byte);
         ++count;
         // The separator is never a line end: that would swallow the next value line.
         int separator = cursor.peek();
@@ -117,6 +120,13 @@ bool walkHex(StreamCursor& cursor, std::uint8_t* storeTo, std::uint64_t storeCou
         }
     }
     return true;
+}
+
+std::uint8_t* copyOut(const std::string& data, std::size_t extra)
+{
+    auto* buffer = new std::uint8_t[data.size() + extra];
+    std::memcpy(buffer, data.data(), data.size());
+    return buffer;
 }
 
 } // namespace
@@ -388,18 +398,16 @@ std::uint8_t RegistryServiceStore::readValueType(std::istream& in)
 std::uint8_t* RegistryServiceStore::readStringData(std::istream& in, int* length)
 {
     StreamCursor cursor(in);
-    StreamPos start = cursor.position();
-    std::uint64_t count = walkString(cursor, nullptr, 0);
+    std::string data;
+    std::uint64_t count = readStringPieces(cursor, data, largestValueData);
     if (count >= largestValueData) {
         *length = -1;
         return nullptr;
     }
-    cursor.seek(start);
-    auto* data = new std::uint8_t[count + 1];
-    walkString(cursor, data, count);
-    data[count] = 0;
-    *length = static_cast<int>(count + 1);
-    return data;
+    std::uint8_t* buffer = copyOut(data, 1);
+    buffer[data.size()] = 0;
+    *length = static_cast<int>(data.size() + 1);
+    return buffer;
 }
 
 std::uint8_t* RegistryServiceStore::readDwordData(std::istream& in, int* length)
@@ -420,19 +428,15 @@ std::uint8_t* RegistryServiceStore::readDwordData(std::istream& in, int* length)
 std::uint8_t* RegistryServiceStore::readHexData(std::istream& in, int* length)
 {
     StreamCursor cursor(in);
-    StreamPos start = cursor.position();
+    std::string data;
     std::uint64_t count = 0;
     *length = 0;
-    if (!walkHex(cursor, nullptr, 0, count) || count == 0)
+    if (!readHexEntries(cursor, data, largestValueData, count) || count == 0)
         return nullptr;
     if (count > largestValueData) {
         *length = -1;
         return nullptr;
     }
-    cursor.seek(start);
-    auto* data = new std::uint8_t[count];
-    std::uint64_t stored = 0;
-    walkHex(cursor, data, count, stored);
     *length = static_cast<int>(count);
-    return data;
+    return copyOut(data, 0);
 }

@@ -13,26 +13,32 @@ class StreamCursor {
 public:
     static constexpr int end = std::char_traits<char>::eof();
 
-    explicit StreamCursor(std::istream& in) : in_(in), buffer_(in.rdbuf()) {}
+    explicit StreamCursor(std::istream& in) : in_(in), buffer_(in.rdbuf()), ended_(!buffer_ || !in.good()) {}
 
     // The next character without taking it; end at the end of the stream.
     int peek()
     {
-        if (!buffer_ || !in_.good())
+        if (ended_)
             return end;
         int ch = buffer_->sgetc();
-        if (ch == end)
+        if (ch == end) {
+            ended_ = true;
             in_.setstate(std::ios_base::eofbit);
+        }
         return ch;
     }
 
     // Takes the next character; end at the end of the stream.
     int take()
     {
-        if (!buffer_ || !in_.good())
-            return markEnd();
+        if (ended_)
+            return end;
         int ch = buffer_->sbumpc();
-        return ch == end ? markEnd() : ch;
+        if (ch == end) {
+            ended_ = true;
+            in_.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        }
+        return ch;
     }
 
     StreamPos position() const
@@ -50,9 +56,14 @@ public:
         in_.clear(in_.rdstate() & ~(std::ios_base::eofbit | std::ios_base::failbit));
         if (buffer_->pubseekpos(position, std::ios_base::in) == std::streampos(-1))
             in_.setstate(std::ios_base::failbit);
+        ended_ = !in_.good();
     }
 
-    void fail() { in_.setstate(std::ios_base::failbit); }
+    void fail()
+    {
+        in_.setstate(std::ios_base::failbit);
+        ended_ = true;
+    }
 
     static bool isLineEnd(int ch) { return ch == '\r' || ch == '\n'; }
     static bool isBlank(int ch) { return ch == ' ' || ch == '\t'; }
@@ -68,12 +79,7 @@ public:
     }
 
 private:
-    int markEnd()
-    {
-        in_.setstate(std::ios_base::eofbit | std::ios_base::failbit);
-        return end;
-    }
-
     std::istream& in_;
     std::streambuf* buffer_;
+    bool ended_;
 };
