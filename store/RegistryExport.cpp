@@ -82,14 +82,31 @@ public:
             line_ += "hex:";
         if (length == 0)
             return;
-        appendByte(line_, data[0]);
+        // Written in place: a byte takes at most five characters (digits and a break).
+        std::size_t at = line_.size();
+        line_.resize(at + 5 * static_cast<std::size_t>(length));
+        char* out = line_.data();
+        auto put = [&](std::uint8_t byte) {
+            out[at++] = hexDigits[byte >> 4];
+            out[at++] = hexDigits[byte & 0x0F];
+        };
+        put(data[0]);
         for (std::uint32_t i = 1; i < length; ++i) {
-            if (column() < hexLineLimit)
-                line_ += ',';
-            else
-                breakLine(print_ ? "" : ",\\", "");
-            appendByte(line_, data[i]);
+            if (at - lineStart_ < hexLineLimit) {
+                out[at++] = ',';
+            } else {
+                if (!print_) {
+                    out[at++] = ',';
+                    out[at++] = '\\';
+                } else {
+                    out[at++] = '\r';
+                }
+                out[at++] = '\n';
+                lineStart_ = at;
+            }
+            put(data[i]);
         }
+        line_.resize(at);
     }
 
     void end() { line_ += print_ ? "\r\n" : "\n"; }
