@@ -1,9 +1,16 @@
 #include "ui/MainCommandHandler.h"
 
+#include "store/ValueType.h"
+#include "ui/KeyTree.h"
 #include "ui/MainWindow.h"
 
 namespace {
 constexpr unsigned long generalHelpPanel = 34010;
+}
+
+RegistryView* MainCommandHandler::targetView() const
+{
+    return keyTree;
 }
 
 bool MainCommandHandler::command(ICommandEvent& event)
@@ -34,16 +41,29 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case findNext:
     case programInformation:
         break;
-    // These go to the value list when it has the input focus, else to the key
-    // tree; the views bring them.
     case newKey:
+        targetView()->newKey();
+        break;
     case newStringValue:
+        targetView()->newValue(ValueTypeString);
+        break;
     case newBinaryValue:
+        targetView()->newValue(ValueTypeBinary);
+        break;
     case newDwordValue:
+        targetView()->newValue(ValueTypeDword);
+        break;
     case deleteSelected:
+        targetView()->deleteSelected();
+        break;
     case renameSelected:
+        targetView()->renameSelected();
+        break;
     case expand:
+        targetView()->toggleExpand();
+        break;
     case modify:
+        targetView()->modify();
         break;
     default:
         // Disconnect and every id outside the table.

@@ -4,7 +4,9 @@
 
 #include "platform/corvane/windows/ICommandHandler.h"
 
+class KeyTree;
 class MainWindow;
+class RegistryView;
 
 class MainCommandHandler : public ICommandHandler {
 public:
@@ -34,13 +36,17 @@ public:
         modify = 8100,
     };
 
-    // The key tree, the value list and the menu bar join the fields, after
-    // mainWindow, with the views.
-    explicit MainCommandHandler(MainWindow* mainWindow) : mainWindow(mainWindow) {}
+    // The value list joins the fields, after keyTree, with the values.
+    MainCommandHandler(MainWindow* mainWindow, KeyTree* keyTree) : mainWindow(mainWindow), keyTree(keyTree) {}
 
 protected:
     bool command(ICommandEvent& event) override;
 
 private:
+    // The view that the view commands go to: the value list when it has the input
+    // focus, else the key tree.
+    RegistryView* targetView() const;
+
     MainWindow* mainWindow;
+    KeyTree* keyTree;
 };

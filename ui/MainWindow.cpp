@@ -10,6 +10,7 @@ namespace {
 
 enum : unsigned long {
     helpTableId = 33000,
+    keyTreeId = 1003,
     menuId = 1000,
     acceleratorTableId = 1000,
     helpWindowTitle = 10250,
@@ -23,10 +24,11 @@ constexpr const char* helpFileName = "brondel.hlp";
 MainWindow::MainWindow(unsigned long frameId)
     : IFrameWindow(frameId, IFrameWindow::defaultStyle() | IFrameWindow::minimizedIcon | IFrameWindow::animated),
       helpWindow(helpTableId, this),
+      keyTree(keyTreeId, this, this),
       menuBar(menuId, this),
       accelerators(acceleratorTableId, this),
       frameHandler(this),
-      commandHandler(this),
+      commandHandler(this, &keyTree),
       notifyHandler(this)
 {
     // Until the settings name a size, the frame opens as the shell places new windows.
@@ -47,7 +49,7 @@ MainWindow::MainWindow(unsigned long frameId)
 
     loadSettings();
     rebuildTree(true);
-    // The key tree takes the input focus here once it exists.
+    keyTree.setFocus();
     show();
 }
 
@@ -56,16 +58,10 @@ MainWindow::~MainWindow()
     // A frame that is still shown was never closed, so its settings are not saved yet.
     if (isVisible())
         saveSettings();
+    // The canvas would take the tree's window with it.
+    keyTree.setParent(this);
     delete statusLine;
     delete splitCanvas;
-}
-
-void MainWindow::rebuildTree(bool)
-{
-}
-
-void MainWindow::refreshTree()
-{
 }
 
 IFrameWindow& MainWindow::close()

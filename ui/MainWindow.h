@@ -24,6 +24,7 @@
 #include "store/RegistryStore.h"
 #include "ui/MainCommandHandler.h"
 #include "ui/MainFrameHandler.h"
+#include "ui/KeyTree.h"
 #include "ui/MainHelpHandler.h"
 #include "ui/NotifyHandler.h"
 
@@ -31,6 +32,7 @@
 
 class ISplitCanvas;
 class IStaticText;
+class KeyRecord;
 
 class MainWindow : public IFrameWindow, public RegistryStore {
 public:
@@ -39,10 +41,11 @@ public:
     // Saves the settings first when the frame was not closed.
     ~MainWindow() override;
 
-    // Builds the key tree again from its roots, expanding the root when asked.
-    // Both do nothing while the window has no key tree.
+    // Builds the key tree again: "My Computer" with its six roots, and every
+    // profile file that was shown and still opens; expands "My Computer" when asked.
     virtual void rebuildTree(bool expandRoot);
-    // Reads the keys shown in the tree again.
+    // Reads the expanded keys below "My Computer" again, or rebuilds the tree
+    // when "My Computer" is collapsed; the wait pointer shows meanwhile.
     virtual void refreshTree();
 
     // Saves the settings, then asks the frame to close.
@@ -76,15 +79,16 @@ private:
 public:
     IHelpWindow helpWindow;
     IResourceLibrary resourceLibrary;
-    // The "My Computer" record (rootRecord) comes here with the tree rebuild.
+    // The "My Computer" record; replaced by every rebuild.
+    KeyRecord* rootRecord = nullptr;
 
 private:
     IStaticText* statusLine = nullptr;
     ISplitCanvas* splitCanvas = nullptr;
-    // The key tree (window id 1003) and the value list (1004), parent and owner
-    // this frame, come here with the views.
+    // The value list (1004) comes after the tree with the values.
 
 public:
+    KeyTree keyTree;
     IMenuBar menuBar;
 
 private:
@@ -93,8 +97,13 @@ private:
     MainCommandHandler commandHandler;
     MainHelpHandler helpHandler;
     NotifyHandler notifyHandler;
-    // The find state, the search progress window and the tree-rebuilding flag
-    // come here with find and the tree rebuild.
+    // The find state and the search progress window come here with find.
+
+public:
+    // Set while a rebuild deletes the old records: the tree ignores selections then.
+    std::uint32_t treeRebuilding = 0;
+
+private:
     std::uint32_t verticalSplit = 0;
     std::uint32_t statusLineOn = 0;
     // The key tree's share of the split canvas in percent, the value list taking

@@ -8,6 +8,7 @@
 #include "platform/corvane/windows/IStaticText.h"
 #include "store/KeyHandle.h"
 #include "store/ValueType.h"
+#include "ui/KeyRecord.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -152,8 +153,10 @@ void MainWindow::toggleSplitOrientation()
         verticalSplit = 1;
         menuBar.setText(splitBarItem, resourceLibrary.loadString(splitVerticalText));
     }
-    // The value list, then the key tree, move into the new canvas here with the
-    // views, each given its share: splitPercentage and the rest.
+    // The value list joins the tree here with the values, taking the rest.
+    keyTree.setParent(canvas);
+    keyTree.setOwner(canvas);
+    canvas->setSplitWindowPercentage(&keyTree, splitPercentage);
 
     setClient(canvas);
     // The status line outlives the canvas it was made for.
@@ -179,8 +182,10 @@ void MainWindow::toggleStatusLine()
         statusLine->setLimit(statusLineLimit);
         addExtension(statusLine, belowClient, font.maxCharHeight(), thinLine);
         statusLineOn = 1;
-        // The key tree's cursored record shows its display path here once the
-        // tree exists.
+        if (KeyRecord* record = keyTree.selectedKey()) {
+            IString path;
+            setStatusText(record->displayPath(path));
+        }
     }
     menuBar.checkItem(statusBarItem, statusLineOn == 1);
 }

@@ -1,6 +1,7 @@
 #include "ui/NotifyHandler.h"
 
 #include "platform/corvane/windows/IMessageBox.h"
+#include "ui/KeyRecord.h"
 #include "ui/MainWindow.h"
 
 #include <memory>
@@ -142,10 +143,11 @@ void NotifyHandler::onProfileImported(NotifyEvent& event)
     // profile files in the tree.
 }
 
-bool NotifyHandler::hasRecordLike(const IString&) const
+bool NotifyHandler::hasRecordLike(const IString& pattern) const
 {
-    // The key tree holds no records until it is built; then its top-level
-    // records are matched here in container order.
+    for (KeyRecord* record : mainWindow->keyTree.childrenOf(nullptr))
+        if (record->iconText().matchesWildcard(pattern.view()))
+            return true;
     return false;
 }
 

@@ -58,7 +58,7 @@ TEST_F(SettingsTest, firstStartShowsTheSplitSideBySideAndAGreyStatusLineBelowIt)
     EXPECT_GE(statusLine->mapTo(window.widget(), QPoint(0, 0)).y(),
               canvas->mapTo(window.widget(), QPoint(0, canvas->height())).y());
     EXPECT_EQ(statusLine->height(), QFontMetrics(statusLine->font()).height());
-    EXPECT_EQ(statusLine->grab().toImage().pixelColor(2, 2), QColor(204, 204, 204));
+    EXPECT_EQ(statusLine->grab().toImage().pixelColor(statusLine->width() - 3, 2), QColor(204, 204, 204));
 
     window.setStatusText("My Computer\\HKEY_USERS\\<b>x</b>");
     EXPECT_EQ(statusLine->text(), "My Computer\\HKEY_USERS\\<b>x</b>");

@@ -1,0 +1,306 @@
+#include "ui/KeyTree.h"
+
+#include "platform/corvane/container/ICnrAllocator.h"
+#include "platform/corvane/container/ICollation.h"
+#include "platform/corvane/core/IThread.h"
+#include "platform/corvane/windows/IFont.h"
+#include "ui/KeyRecord.h"
+#include "ui/MainWindow.h"
+#include "ui/SubKeyNames.h"
+#include "ui/SubKeyScanFn.h"
+#include "ui/SubKeyScanResults.h"
+#include "ui/WaitPointer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+enum : unsigned long {
+    treeFace = 10003,
+    treeSize = 10004,
+};
+
+constexpr unsigned long treeIndent = 16;
+// Deliveries of the scans applied before the window gets its turn again.
+constexpr std::size_t scanPortion = 512;
+
+// Each ends at the separator after it, or just after the closing quote of a
+// component that begins with one.
+std::vector<IString> pathComponents(const std::string& path)
+{
+    const std::size_t lastQuote = path.rfind('"');
+    const std::size_t counted = lastQuote == std::string::npos ? 0 : lastQuote + 1;
+    const std::size_t count = static_cast<std::size_t>(std::count(path.begin() + counted, path.end(), '\\')) + 1;
+
+    std::vector<IString> components;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t end;
+        if (start < path.size() && path.find('"', start) != std::string::npos) {
+            const std::size_t closing = path.find('"', start + 1);
+            end = closing == std::string::npos ? path.size() : closing + 1;
+        } else {
+            end = start < path.size() ? path.find('\\', start) : path.size();
+            if (end == std::string::npos)
+                end = path.size();
+        }
+        const std::size_t length = end > start ? end - start : 0;
+        components.push_back(length == 0 ? IString(path) : IString(path.substr(start, length)));
+        start = end + 1;
+    }
+    return components;
+}
+
+} // namespace
+
+KeyTree::KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow)
+    : RegistryView(id, parent, mainWindow, keyTreeView), cnrHandler_(this), focusHandler_(this),
+      keyboardHandler_(this), scanResults_(std::make_shared<SubKeyScanResults>(this))
+{
+    cnrHandler_.handleEventsFor(this);
+    editHandler_.setEditWindowHandler(&keyboardHandler_);
+    editHandler_.handleEventsFor(this);
+    pointerHandler_.handleEventsFor(this);
+    focusHandler_.handleEventsFor(this);
+    enableGroup();
+    enableTabStop();
+    const IResourceLibrary& strings = RegistryView::resourceLibrary();
+    setFont(IFont(strings.loadString(treeFace), std::strtoul(strings.loadString(treeSize), nullptr, 10)));
+    showTreeIconView();
+    showMiniIcons();
+    setTreeViewIndent(treeIndent);
+}
+
+KeyTree::~KeyTree()
+{
+    scanResults_->close();
+}
+
+ICnrCtl& KeyTree::addObject(ICnrObj* object, ICnrObj* parent)
+{
+    const auto* record = static_cast<KeyRecord*>(object);
+    ICnrObj* after = nullptr;
+    for (KeyRecord* child : childrenOf(static_cast<KeyRecord*>(parent))) {
+        if (ICollation::compare(record->keyName().view(), child->keyName().view()) <= 0)
+            break;
+        after = child;
+    }
+    return addObjectAfter(object, after, parent);
+}
+
+ICnrCtl& KeyTree::makeVisible(ICnrObj* object)
+{
+    expandAncestors(static_cast<KeyRecord*>(object));
+    return RegistryView::makeVisible(object);
+}
+
+void KeyTree::expandAncestors(KeyRecord* record)
+{
+    KeyRecord* parent = record ? record->parentRecord() : nullptr;
+    if (!parent)
+        return;
+    expandAncestors(parent);
+    if (!parent->isExpanded())
+        expand(parent);
+}
+
+std::vector<KeyRecord*> KeyTree::childrenOf(KeyRecord* parent) const
+{
+    std::vector<KeyRecord*> children;
+    ObjectCursor cursor(*this, parent, true);
+    for (ICnrObj* child = cursor.first(); child; child = cursor.next())
+        children.push_back(static_cast<KeyRecord*>(child));
+    return children;
+}
+
+std::size_t KeyTree::childCount(KeyRecord* parent) const
+{
+    std::size_t count = 0;
+    ObjectCursor cursor(*this, parent, true);
+    for (ICnrObj* child = cursor.first(); child; child = cursor.next())
+        ++count;
+    return count;
+}
+
+void KeyTree::invalidateSubtree(KeyRecord* record)
+{
+    ++generation_;
+    record->setPendingScan(true);
+    ObjectCursor cursor(*this, record);
+    for (ICnrObj* below = cursor.first(); below; below = cursor.next())
+        static_cast<KeyRecord*>(below)->setPendingScan(true);
+}
+
+void KeyTree::rescanExpanded(KeyRecord* record)
+{
+    if (record->isExpanded())
+        scanGrandchildren(record);
+    const std::vector<KeyRecord*> children = childrenOf(record);
+    if (std::none_of(children.begin(), children.end(), [](KeyRecord* child) { return child->isExpanded(); }))
+        return;
+    // A synchronisation below removes only records below the child it works on.
+    for (KeyRecord* child : children)
+        rescanExpanded(child);
+}
+
+int KeyTree::syncChildKeys(KeyRecord* record, bool waitPointer)
+{
+    static long step = 1;
+    std::unique_ptr<WaitPointer> wait;
+    if (waitPointer)
+        wait = std::make_unique<WaitPointer>(*mainWindow(), step);
+    IString path;
+    std::vector<IString> names;
+    if (!readSubKeyNames(*this, record->rootKey(), record->subKeyPath(path), names))
+        return 0;
+    return applyChildNames(record, names) ? 1 : 0;
+}
+
+bool KeyTree::applyChildNames(KeyRecord* record, const std::vector<IString>& names)
+{
+    // The children by name, so that each name is looked up, not compared with all.
+    std::vector<KeyRecord*> present = childrenOf(record);
+    std::sort(present.begin(), present.end(),
+              [](KeyRecord* a, KeyRecord* b) { return a->keyName().text() < b->keyName().text(); });
+    std::vector<bool> kept(present.size(), false);
+    std::size_t keptCount = 0;
+
+    ICnrAllocator block(static_cast<unsigned long>(names.size()));
+    for (const IString& name : names) {
+        auto first = std::lower_bound(present.begin(), present.end(), name.text(),
+                                      [](KeyRecord* child, const std::string& text) { return child->keyName().text() < text; });
+        bool matched = false;
+        for (auto it = first; it != present.end() && (*it)->keyName() == name; ++it) {
+            matched = true;
+            const std::size_t index = static_cast<std::size_t>(it - present.begin());
+            if (!kept[index]) {
+                kept[index] = true;
+                ++keptCount;
+            }
+        }
+        if (!matched) {
+            auto* child = new (block) KeyRecord(name, record, record->sharedRootKey(), KeyRecordSubKey);
+            child->setReadOnly(false);
+        }
+    }
+    const bool added = block.count() > 0;
+    if (added)
+        addObjectsAfter(block, nullptr, record);
+    if (keptCount != present.size())
+        for (std::size_t i = 0; i < present.size(); ++i)
+            if (!kept[i])
+                deleteObject(present[i]);
+    return added;
+}
+
+void KeyTree::scanGrandchildren(KeyRecord* record)
+{
+    const std::vector<KeyRecord*> children = childrenOf(record);
+    if (children.empty() || !record->pendingScan())
+        return;
+    for (KeyRecord* child : children)
+        syncChildKeys(child, false);
+    record->setPendingScan(false);
+}
+
+void KeyTree::startSubKeyScan(KeyRecord* record)
+{
+    auto job = std::make_shared<SubKeyScanJob>();
+    job->generation = generation_;
+    const auto addGroup = [this, &job](KeyRecord* parent) {
+        const std::vector<KeyRecord*> children = childrenOf(parent);
+        if (children.empty() || !parent->pendingScan())
+            return;
+        SubKeyScanJob::Group group{parent->serial(), {}};
+        group.targets.reserve(children.size());
+        for (KeyRecord* child : children) {
+            IString path;
+            child->subKeyPath(path);
+            group.targets.push_back({child->serial(), child->sharedRootKey(), std::move(path)});
+        }
+        job->groups.push_back(std::move(group));
+    };
+    addGroup(record);
+    for (KeyRecord* child : childrenOf(record))
+        addGroup(child);
+    if (job->groups.empty())
+        return;
+
+    scanResults_->scanStarted();
+    IThread thread;
+    if (!thread.start(IReference<IThreadFn>(new SubKeyScanFn(job, scanResults_))))
+        scanResults_->scanEnded();
+}
+
+bool KeyTree::dispatchHandlerEvent(IEvent& event)
+{
+    if (event.eventId() != SubKeyScanResults::eventId)
+        return RegistryView::dispatchHandlerEvent(event);
+    applyScanResults();
+    return true;
+}
+
+void KeyTree::applyScanResults()
+{
+    for (SubKeyScanResults::Names& delivered : scanResults_->take(scanPortion)) {
+        SubKeyScanJob& job = *delivered.job;
+        if (job.generation != generation_)
+            continue;
+        SubKeyScanJob::Group& group = job.groups[delivered.group];
+        KeyRecord* parent = KeyRecord::find(group.parentSerial);
+        if (!parent || parent->container() != this || !parent->pendingScan())
+            continue;
+        if (delivered.target == SubKeyScanResults::groupEnd) {
+            if (group.applied > 0 && group.applied == childCount(parent))
+                parent->setPendingScan(false);
+            continue;
+        }
+        KeyRecord* target = KeyRecord::find(group.targets[delivered.target].serial);
+        if (!target || target->parentRecord() != parent || target->container() != this || !delivered.read)
+            continue;
+        applyChildNames(target, delivered.names);
+        ++group.applied;
+    }
+}
+
+IString& KeyTree::selectedKeyPath(IString& out)
+{
+    if (KeyRecord* record = selectedKey())
+        record->displayPath(out);
+    return out;
+}
+
+KeyRecord* KeyTree::selectedKey()
+{
+    return static_cast<KeyRecord*>(cursoredObject());
+}
+
+KeyRecord* KeyTree::findRecordByPath(const IString& path, KeyRecord* parent)
+{
+    KeyRecord* reached = parent;
+    for (const IString& component : pathComponents(path.text())) {
+        KeyRecord* match = nullptr;
+        for (KeyRecord* child : childrenOf(reached))
+            if (child->iconText().matchesWildcard(component.view())) {
+                match = child;
+                break;
+            }
+        if (!match)
+            return nullptr;
+        reached = match;
+    }
+    return reached == parent ? nullptr : reached;
+}
+
+int KeyTree::deleteKeySubtree(KeyHandle& parentKey, KeyRecord* ancestor, KeyRecord* record)
+{
+    IString path;
+    record->pathBelow(ancestor, path);
+    for (KeyRecord* child : childrenOf(record))
+        deleteKeySubtree(parentKey, ancestor, child);
+    if (!deleteSubKey(parentKey, path))
+        return 0;
+    deleteObject(record);
+    return 1;
+}

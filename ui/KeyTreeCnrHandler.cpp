@@ -1,0 +1,39 @@
+#include "ui/KeyTreeCnrHandler.h"
+
+#include "ui/KeyRecord.h"
+#include "ui/KeyTree.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordCompareFn.h"
+
+bool KeyTreeCnrHandler::emphasisChanged(ICnrEmphasisEvent& event)
+{
+    MainWindow* mainWindow = tree_->mainWindow();
+    if (mainWindow->treeRebuilding)
+        return true;
+    auto* record = static_cast<KeyRecord*>(event.object());
+    if (event.attribute() != ICnrEmphasisEvent::selected || !record)
+        return false;
+    if (record->isSelected()) {
+        if (record->kind() == KeyRecordSubKey)
+            record->setIcon(KeyRecord::selectedSubKeyIcon);
+        IString path;
+        mainWindow->setStatusText(record->displayPath(path));
+    } else if (record->kind() == KeyRecordSubKey) {
+        record->setIcon(KeyRecord::subKeyIcon);
+    }
+    return false;
+}
+
+bool KeyTreeCnrHandler::treeExpanded(ICnrEvent& event)
+{
+    auto* record = static_cast<KeyRecord*>(event.object());
+    if (!record)
+        return false;
+    if (record->pendingScan())
+        tree_->scanGrandchildren(record);
+    else
+        tree_->startSubKeyScan(record);
+    RecordCompareFn byText;
+    tree_->sort(byText);
+    return false;
+}

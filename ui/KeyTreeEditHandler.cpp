@@ -1,0 +1,6 @@
+#include "ui/KeyTreeEditHandler.h"
+
+bool KeyTreeEditHandler::endEdit(ICnrEditEvent&)
+{
+    return true;
+}

@@ -1,0 +1,15 @@
+#include "ui/KeyTreeFocusHandler.h"
+
+#include "ui/KeyTree.h"
+
+bool KeyTreeFocusHandler::gotFocus(IWindowEvent&)
+{
+    if (ICnrObj* record = tree_->cursoredObject())
+        tree_->setSelected(record);
+    return true;
+}
+
+bool KeyTreeFocusHandler::lostFocus(IWindowEvent&)
+{
+    return true;
+}

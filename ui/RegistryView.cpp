@@ -1,0 +1,153 @@
+#include "ui/RegistryView.h"
+
+#include "ui/KeyRecord.h"
+#include "ui/KeyTree.h"
+#include "ui/MainWindow.h"
+#include "store/ValueType.h"
+
+#include <string>
+
+namespace {
+
+enum : unsigned long {
+    newKeyText = 10115,
+    newValueText = 10116,
+    generalHelpPanel = 34010,
+};
+
+enum : std::uint8_t {
+    queryValueAccess = 1,
+    setValueAccess = 2,
+    keyReadAccess = 9,  // query value, enumerate sub-keys
+};
+
+constexpr int lastNewKeyNumber = 255;
+
+} // namespace
+
+RegistryView::RegistryView(unsigned long id, IWindow* parent, MainWindow* mainWindow, ViewKind viewKind)
+    : ICnrCtl(id, parent, parent), viewKind_(viewKind), mainWindow_(mainWindow)
+{
+    handleEventsFor(this);
+}
+
+RegistryView::~RegistryView() = default;
+
+KeyTree* RegistryView::keyTree() const
+{
+    return &mainWindow_->keyTree;
+}
+
+IMenuBar* RegistryView::mainMenuBar() const
+{
+    return &mainWindow_->menuBar;
+}
+
+const IResourceLibrary& RegistryView::resourceLibrary() const
+{
+    return mainWindow_->resourceLibrary;
+}
+
+void RegistryView::toggleExpand()
+{
+    ICnrObj* record = cursoredObject();
+    if (!record)
+        return;
+    if (record->isExpanded())
+        collapse(record);
+    else
+        expand(record);
+}
+
+void RegistryView::modify()
+{
+    // Values are edited in the value list, which brings its editors.
+}
+
+void RegistryView::newKey()
+{
+    KeyTree* tree = keyTree();
+    KeyRecord* parent = tree->selectedKey();
+    if (!parent)
+        return;
+    IString path;
+    KeyHandle parentKey;
+    if (!openSubKey(parent->rootKey(), parent->subKeyPath(path), keyReadAccess, parentKey))
+        return;
+
+    const std::string base = resourceLibrary().loadString(newKeyText).text();
+    std::string name;
+    for (int n = 1; n <= lastNewKeyNumber; ++n) {
+        name = base + std::to_string(n);
+        KeyHandle probe;
+        if (!openSubKey(parentKey, name.c_str(), queryValueAccess, probe))
+            break;
+        closeKey(probe, 0);
+    }
+
+    KeyHandle created;
+    if (createSubKey(parentKey, name.c_str(), created)) {
+        auto* record = new KeyRecord(name, parent, parent->sharedRootKey(), KeyRecordSubKey);
+        record->setReadOnly(false);
+        tree->addObject(record, parent);
+        if (parent->isExpanded())
+            tree->refresh(true);
+        else
+            tree->expand(parent);
+        tree->editObject(record);
+        closeKey(created, 0);
+    }
+    closeKey(parentKey, 0);
+}
+
+void RegistryView::newValue(std::uint8_t type)
+{
+    KeyRecord* owner = keyTree()->selectedKey();
+    if (!owner)
+        return;
+    IString path;
+    KeyHandle key;
+    if (!openSubKey(owner->rootKey(), owner->subKeyPath(path), setValueAccess, key))
+        return;
+
+    const std::string base = resourceLibrary().loadString(newValueText).text();
+    std::string name;
+    for (unsigned long n = 1;; ++n) {
+        name = base + std::to_string(n);
+        std::uint32_t size = 0;
+        if (!queryValue(key, name.c_str(), nullptr, nullptr, &size))
+            break;
+    }
+
+    static const std::uint8_t zeros[4] = {};
+    static const std::uint8_t emptyText[1] = {};
+    const std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    switch (type) {
+    case ValueTypeDword:
+    case ValueTypeDwordAlternate:
+        data = zeros;
+        length = sizeof zeros;
+        break;
+    case ValueTypeString:
+    case ValueTypeExpandString:
+    case ValueTypeMultiString:
+        data = emptyText;
+        break;
+    default:
+        break;
+    }
+    setValue(key, name.c_str(), type, data, length);
+    closeKey(key, 0);
+}
+
+bool RegistryView::enter(ICnrEvent&)
+{
+    return true;
+}
+
+bool RegistryView::help(ICnrEvent&)
+{
+    mainWindow_->helpWindow.show(generalHelpPanel);
+    return true;
+}
