@@ -122,6 +122,41 @@ bool readHexEntries(StreamCursor& cursor, std::string& data, std::uint64_t limit
     return true;
 }
 
+// The position just after the first mark on the rest of the current line, NoEnd
+// when the line has none. The read position stays where it was.
+StreamPos positionAfter(std::istream& in, char mark)
+{
+    StreamCursor cursor(in);
+    StreamPos restore = cursor.position();
+    if (restore < 0 || !in.good())
+        return NoEnd;
+    StreamPos found = NoEnd;
+    while (true) {
+        int ch = cursor.take();
+        if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
+            break;
+        if (ch == mark) {
+            found = cursor.position();
+            break;
+        }
+    }
+    cursor.seek(restore);
+    return found;
+}
+
+// The characters from start up to the first mark (taken, not kept).
+std::string textUpTo(StreamCursor& cursor, StreamPos start, char mark)
+{
+    cursor.seek(start);
+    std::string text;
+    while (true) {
+        int ch = cursor.take();
+        if (ch == StreamCursor::end || ch == mark)
+            return text;
+        text += static_cast<char>(ch);
+    }
+}
+
 std::uint8_t* copyOut(const std::string& data, std::size_t extra)
 {
     auto* buffer = new std::uint8_t[data.size() + extra];
@@ -273,36 +308,13 @@ StreamPos RegistryServiceStore::findKeyStart(std::istream& in)
 
 StreamPos RegistryServiceStore::findKeyEnd(std::istream& in)
 {
-    StreamCursor cursor(in);
-    StreamPos restore = cursor.position();
-    if (restore < 0)
-        return NoEnd;
-    StreamPos found = NoEnd;
-    while (true) {
-        int ch = cursor.take();
-        if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
-            break;
-        if (ch == ']') {
-            found = cursor.position();
-            break;
-        }
-    }
-    cursor.seek(restore);
-    return found;
+    return positionAfter(in, ']');
 }
 
 void RegistryServiceStore::readKeyName(IString& out, StreamPos start, StreamPos end, std::istream& in)
 {
     StreamCursor cursor(in);
-    cursor.seek(start);
-    std::string name;
-    while (true) {
-        int ch = cursor.take();
-        if (ch == StreamCursor::end || ch == ']')
-            break;
-        name += static_cast<char>(ch);
-    }
-    out = IString(std::move(name));
+    out = IString(textUpTo(cursor, start, ']'));
     cursor.seek(end);
     skipLine(in);
 }
@@ -322,37 +334,13 @@ StreamPos RegistryServiceStore::findValueNameStart(std::istream& in)
 
 StreamPos RegistryServiceStore::findValueNameEnd(std::istream& in)
 {
-    StreamCursor cursor(in);
-    StreamPos restore = cursor.position();
-    if (restore < 0 || !in.good())
-        return NoEnd;
-    StreamPos found = NoEnd;
-    while (true) {
-        int ch = cursor.take();
-        if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
-            break;
-        if (ch == '=') {
-            found = cursor.position();
-            break;
-        }
-    }
-    cursor.seek(restore);
-    return found;
+    return positionAfter(in, '=');
 }
 
 void RegistryServiceStore::readValueName(IString& out, StreamPos start, StreamPos end, std::istream& in)
 {
     StreamCursor cursor(in);
-    std::string name;
-    if (start != end) {
-        cursor.seek(start);
-        while (true) {
-            int ch = cursor.take();
-            if (ch == StreamCursor::end || ch == '=')
-                break;
-            name += static_cast<char>(ch);
-        }
-    }
+    std::string name = start != end ? textUpTo(cursor, start, '=') : std::string();
     if (name == "@")
         name.clear();
     out = IString(std::move(name));
