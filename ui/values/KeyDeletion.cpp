@@ -1,0 +1,42 @@
+#include "ui/values/KeyDeletion.h"
+
+#include "platform/corvane/core/IResourceLibrary.h"
+#include "platform/corvane/windows/IMessageBox.h"
+#include "store/ValueType.h"
+#include "ui/KeyRecord.h"
+#include "ui/KeyTree.h"
+#include "ui/values/ScopedKey.h"
+
+namespace {
+
+enum : unsigned long {
+    deleteTitle = 10122,
+    deleteText = 10123,
+};
+
+} // namespace
+
+void deleteSelectedKey(KeyTree& tree)
+{
+    KeyRecord* record = tree.selectedKey();
+    if (!record || record->kind() != KeyRecordSubKey)
+        return;
+    KeyRecord* parent = record->parentRecord();
+    if (!parent)
+        return;
+    IString path;
+    ScopedKey parentKey(tree);
+    if (!parentKey.openSubKey(parent->rootKey(), parent->subKeyPath(path), AccessCreateSubKey))
+        return;
+    const IResourceLibrary& strings = tree.resourceLibrary();
+    IMessageBox box(&tree);
+    box.setTitle(strings.loadString(deleteTitle));
+    const IMessageBox::Response answer =
+        box.show(strings.loadString(deleteText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
+                                                     IMessageBox::applicationModal | IMessageBox::moveable);
+    if (answer != IMessageBox::yes || KeyRecord::find(record->serial()) != record)
+        return;
+    KeyHandle handle = parentKey.handle();
+    tree.deleteKeySubtree(handle, parent, record);
+    tree.refresh();
+}

@@ -1,0 +1,323 @@
+#include "ui/values/ValueList.h"
+
+#include "platform/corvane/container/ICnrAllocator.h"
+#include "platform/corvane/container/IGRectangle.h"
+#include "platform/corvane/container/IGString.h"
+#include "platform/corvane/container/IGUIColor.h"
+#include "platform/corvane/container/TextMetrics.h"
+#include "platform/corvane/core/IResourceLibrary.h"
+#include "platform/corvane/windows/IMessageBox.h"
+#include "store/ValueType.h"
+#include "ui/KeyRecord.h"
+#include "ui/values/MenuBarState.h"
+#include "ui/values/ScopedKey.h"
+#include "ui/values/StoreNames.h"
+#include "ui/values/ValueRecord.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+enum : unsigned long {
+    listFace = 10003,
+    listSize = 10004,
+    headingFace = 10005,
+    headingSize = 10006,
+    nameHeading = 10110,
+    dataHeading = 10111,
+    defaultName = 10112,
+    notSetText = 10113,
+    emptyBinaryText = 10114,
+    deleteTitle = 10124,
+    deleteText = 10125,
+};
+
+constexpr unsigned long iconColumnWidth = 24;
+constexpr unsigned long nameColumnWidth = 160;
+
+IFont fontFrom(const IResourceLibrary& strings, unsigned long face, unsigned long size)
+{
+    return IFont(strings.loadString(face), std::strtoul(strings.loadString(size), nullptr, 10));
+}
+
+IFont boldFont(IFont font)
+{
+    font.setBold();
+    return font;
+}
+
+} // namespace
+
+ValueList::ValueList(unsigned long id, IWindow* parent, MainWindow* mainWindow)
+    : RegistryView(id, parent, mainWindow, valueListView),
+      headingFont_(boldFont(fontFrom(RegistryView::resourceLibrary(), headingFace, headingSize))),
+      texts_{RegistryView::resourceLibrary().loadString(notSetText),
+             RegistryView::resourceLibrary().loadString(emptyBinaryText)},
+      editHandler_(this),
+      menuHandler_(this),
+      drawHandler_(this),
+      resizeHandler_(this),
+      cnrHandler_(this),
+      focusHandler_(this),
+      keyboardHandler_(this),
+      iconColumn_(ValueListColumn::icon()),
+      nameColumn_(ValueListColumn::name()),
+      dataColumn_(ValueListColumn::data())
+{
+    const IResourceLibrary& strings = RegistryView::resourceLibrary();
+    cnrHandler_.handleEventsFor(this);
+    drawHandler_.handleEventsFor(this);
+    editHandler_.setEditWindowHandler(&keyboardHandler_);
+    editHandler_.handleEventsFor(this);
+    menuHandler_.handleEventsFor(this);
+    resizeHandler_.handleEventsFor(this);
+    focusHandler_.handleEventsFor(this);
+
+    enableTabStop();
+    showDetailsViewTitles();
+    setFont(fontFrom(strings, listFace, listSize));
+
+    for (ValueListColumn* column : {&iconColumn_, &nameColumn_, &dataColumn_})
+        column->setHeadingStyle(column->headingStyle() | IContainerColumn::ownerDraw);
+    nameColumn_.setHeadingText(strings.loadString(nameHeading)).enableDataUpdate();
+    dataColumn_.setHeadingText(strings.loadString(dataHeading)).enableDataUpdate();
+    dataColumn_.setDataStyle(dataColumn_.dataStyle() | IContainerColumn::ownerDraw);
+    iconColumn_.setDisplayWidth(iconColumnWidth);
+    nameColumn_.setDisplayWidth(nameColumnWidth);
+    addColumn(&iconColumn_);
+    addColumn(&nameColumn_, &iconColumn_);
+    addColumn(&dataColumn_, &nameColumn_);
+    resetColumnMetrics();
+    showDetailsView();
+    enableDrawItem();
+}
+
+ValueList::~ValueList() = default;
+
+ValueListColumn* ValueList::columnWithId(int id)
+{
+    for (ValueListColumn* column : {&iconColumn_, &nameColumn_, &dataColumn_})
+        if (column->columnId() == id)
+            return column;
+    return nullptr;
+}
+
+void ValueList::showValuesOf(KeyRecord* key, bool full)
+{
+    if (full)
+        disableUpdate();
+    closeEdit();
+    deleteAllObjects();
+    if (full)
+        resetColumnMetrics();
+
+    bool wantDefault = key && key->kind() != KeyRecordComputer;
+    if (key && key->kind() == KeyRecordSubKey)
+        addStoredValues(key, wantDefault);
+    if (wantDefault) {
+        auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(defaultName), ValueTypeString,
+                                    nullptr, 0, true);
+        row->setReadOnly(false);
+        addObject(row);
+    }
+    if (full) {
+        sortByIconText();
+        refresh();
+    }
+}
+
+bool ValueList::addStoredValues(KeyRecord* key, bool& wantDefault)
+{
+    IString path;
+    ScopedKey opened(*this);
+    if (!opened.openSubKey(key->rootKey(), key->subKeyPath(path), AccessRead))
+        return false;
+    const KeyHandle& handle = opened.handle();
+    // A profile application's keys are all named: it has no unnamed value.
+    if (isProfileKey(handle) && handle.hasSubKey)
+        wantDefault = false;
+    int count = 0;
+    int longestName = 0;
+    std::uint32_t longestData = 0;
+    if (!queryKeyInfo(handle, nullptr, nullptr, &count, &longestName, &longestData) || count <= 0)
+        return false;
+
+    std::vector<char> name(static_cast<std::size_t>(longestName) + 1);
+    std::vector<std::uint8_t> data(std::size_t{longestData} + 1);
+    const IString defaultText = RegistryView::resourceLibrary().loadString(defaultName);
+    ICnrAllocator block(static_cast<unsigned long>(count));
+    for (int index = 0; index < count; ++index) {
+        int nameLength = static_cast<int>(name.size());
+        std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
+        std::uint8_t type = 0;
+        if (!enumValue(handle, index, name.data(), &nameLength, &type, data.data(), &dataLength))
+            continue;
+        const bool unnamed = nameLength == 0;
+        if (unnamed)
+            wantDefault = false;
+        auto* record = new (block) ValueRecord(key, unnamed ? defaultText : IString(name.data(), std::size_t(nameLength)),
+                                               type, data.data(), dataLength, unnamed);
+        record->setReadOnly(false);
+    }
+    if (block.count() > 0)
+        addObjects(block);
+    return true;
+}
+
+ICnrCtl& ValueList::editObject(ICnrObj* object, IContainerColumn* column)
+{
+    if (column != &dataColumn_)
+        return ICnrCtl::editObject(object, column);
+    auto* record = static_cast<ValueRecord*>(object);
+    if (!record || record->container() != this)
+        return *this;
+    refitDataColumn_ = true;
+    // The string editor is a dialog still to come; until then strings are edited in
+    // place, and the other types open nothing.
+    if (record->valueType() == ValueTypeString)
+        ICnrCtl::editObject(record, column);
+    return *this;
+}
+
+void ValueList::editCursoredValue()
+{
+    if (ICnrObj* record = cursoredObject())
+        editObject(record, &dataColumn_);
+}
+
+void ValueList::renameSelected()
+{
+    if (ICnrObj* record = cursoredObject())
+        editObject(record, &nameColumn_);
+}
+
+void ValueList::deleteSelected()
+{
+    auto* record = static_cast<ValueRecord*>(cursoredObject());
+    if (!record || record->isDefault())
+        return;
+    KeyRecord* owner = record->ownerKey();
+    if (!owner)
+        return;
+    IString path;
+    ScopedKey key(*this);
+    if (!key.openSubKey(owner->rootKey(), owner->subKeyPath(path), AccessWrite))
+        return;
+    const IResourceLibrary& strings = RegistryView::resourceLibrary();
+    IMessageBox box(this);
+    box.setTitle(strings.loadString(deleteTitle));
+    const IMessageBox::Response answer =
+        box.show(strings.loadString(deleteText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
+                                                     IMessageBox::applicationModal | IMessageBox::moveable);
+    if (answer != IMessageBox::yes || record->container() != this)
+        return;
+    if (!deleteValue(key.handle(), record->valueName()))
+        return;
+    removeObject(record);
+    delete record;
+    refresh();
+}
+
+void ValueList::addNewValue(KeyRecord* owner, const IString& name, std::uint8_t type, const std::uint8_t* data,
+                            std::uint32_t length)
+{
+    auto* record = new ValueRecord(owner, name, type, data, length, false);
+    record->setReadOnly(false);
+    addObject(record);
+    refitDataColumn_ = true;
+    refresh(true);
+    editObject(record, &nameColumn_);
+}
+
+void ValueList::updateMenuBarForValue(ValueRecord* record)
+{
+    if (record)
+        updateMenuBarForValueRow(*mainMenuBar(), RegistryView::resourceLibrary(), record->isDefault());
+}
+
+void ValueList::resetColumnMetrics()
+{
+    charWidth_ = averageCharWidth(font());
+    minChars_ = static_cast<long>(dataColumn_.headingText().length()) + 3;
+    maxChars_ = std::max(maxChars_, minChars_);
+    refitDataColumn_ = true;
+    dataWidth_ = minChars_ * charWidth_;
+}
+
+IString ValueList::formattedValue(const ValueRecord& record) const
+{
+    std::string text;
+    formatValue(record, maxChars_, texts_, text);
+    return IString(std::move(text));
+}
+
+long ValueList::textWidth(const IString& text, const IFont& font) const
+{
+    return QFontMetrics(font.qtFont()).horizontalAdvance(QString::fromUtf8(text.c_str(), qsizetype(text.size())));
+}
+
+bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
+{
+    const long cap = rect.width() - 2 * charWidth_ - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
+    maxChars_ = std::max(charWidth_ > 0 ? cap / charWidth_ : 0, minChars_);
+
+    // One metrics object and one buffer for the whole pass.
+    const QFontMetrics metrics(font().qtFont());
+    std::string text;
+    bool changed = false;
+    ObjectCursor cursor(*this, nullptr, true);
+    for (ICnrObj* object = cursor.first(); object; object = cursor.next()) {
+        formatValue(*static_cast<ValueRecord*>(object), maxChars_, texts_, text);
+        const long width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        if (dataWidth_ < width) {
+            const long widened = std::min(width, cap);
+            if (widened != dataWidth_) {
+                dataWidth_ = widened;
+                changed = true;
+            }
+        }
+    }
+    if (changed && static_cast<long>(dataColumn_.displayWidth()) != dataWidth_ && dataWidth_ > 0)
+        dataColumn_.setDisplayWidth(static_cast<unsigned long>(dataWidth_));
+    return changed;
+}
+
+void ValueList::drawDataCell(ValueRecord& record, IGraphicContext& context, const IRectangle& rect)
+{
+    const IString text = formattedValue(record);
+    if (record.isSelected()) {
+        const IRectangle fill(rect.position(), ISize(rect.width(), rect.height() - 1));
+        context.setFillColor(IGUIColor(IGUIColor::hiliteBgnd)).setDrawOperation(IGraphicContext::fill);
+        IGRectangle(fill).drawOn(context);
+        context.setPenColor(IGUIColor(IGUIColor::hiliteFgnd));
+    } else {
+        context.setPenColor(IGUIColor(IGUIColor::windowText));
+        context.setFillColor(IGUIColor(IGUIColor::windowBgnd));
+    }
+    const IFont listFont = font();
+    context.setCurrentFont(listFont);
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(context.handle(), static_cast<long>(text.size()), text.c_str(), TXTBOX_COUNT, box);
+    const long height = box[TXTBOX_TOPLEFT].y - box[TXTBOX_BOTTOMLEFT].y;
+    const IPoint baseline(rect.position().x() + charWidth_,
+                          rect.position().y() + (rect.height() - height) / 2 + maxDescender(listFont));
+    IGString(text, baseline, listFont).drawOn(context);
+}
+
+void ValueList::drawHeading(IContainerColumn& column, IGraphicContext& context, const IRectangle& rect)
+{
+    headingFont_ = boldFont(font());
+    context.setCurrentFont(headingFont_);
+    context.setPenColor(IGUIColor(IGUIColor::windowText));
+    const IString& text = column.headingText();
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(context.handle(), static_cast<long>(text.size()), text.c_str(), TXTBOX_COUNT, box);
+    const long height = box[TXTBOX_TOPLEFT].y - box[TXTBOX_BOTTOMLEFT].y;
+    const IPoint baseline(rect.position().x() + charWidth_,
+                          rect.position().y() + (rect.height() - height) / 2 + maxDescender(headingFont_));
+    IGString(text, baseline, headingFont_).drawOn(context);
+}
