@@ -233,6 +233,11 @@ void KeyTree::startSubKeyScan(KeyRecord* record)
         scanResults_->scanEnded();
 }
 
+bool KeyTree::isScanning() const
+{
+    return scanResults_->isBusy();
+}
+
 bool KeyTree::dispatchHandlerEvent(IEvent& event)
 {
     if (event.eventId() != SubKeyScanResults::eventId)

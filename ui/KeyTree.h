@@ -69,6 +69,9 @@ public:
     // A snapshot of parent's children (the top level for null), in tree order.
     std::vector<KeyRecord*> childrenOf(KeyRecord* parent) const;
 
+    // True while a background scan runs or its names wait to be applied.
+    bool isScanning() const;
+
     // Takes the names that scans delivered.
     bool dispatchHandlerEvent(IEvent& event) override;
 

@@ -33,7 +33,10 @@ bool KeyTreeCnrHandler::treeExpanded(ICnrEvent& event)
         tree_->scanGrandchildren(record);
     else
         tree_->startSubKeyScan(record);
-    RecordCompareFn byText;
-    tree_->sort(byText);
+    // A rebuild opens "My Computer" with the refresh off: the roots keep their order.
+    if (tree_->isUpdateEnabled()) {
+        RecordCompareFn byText;
+        tree_->sort(byText);
+    }
     return false;
 }

@@ -21,6 +21,12 @@ bool SubKeyScanResults::isCancelled() const
     return cancelled_;
 }
 
+bool SubKeyScanResults::isBusy() const
+{
+    const std::lock_guard lock(mutex_);
+    return running_ > 0 || !waiting_.empty();
+}
+
 void SubKeyScanResults::deliver(Names names)
 {
     const std::lock_guard lock(mutex_);

@@ -41,6 +41,8 @@ public:
     void scanStarted();
     void scanEnded();
     bool isCancelled() const;
+    // A scan runs, or deliveries wait to be taken.
+    bool isBusy() const;
     // Any thread.
     void deliver(Names names);
 
