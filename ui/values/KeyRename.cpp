@@ -6,6 +6,7 @@
 #include "ui/values/StoreNames.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ bool keyExists(RegistryStore& store, const KeyHandle& parent, const char* name)
 {
     ScopedKey probe(store);
     return probe.openSubKey(parent, name, AccessQueryValue);
+}
+
+// A name as the store gave it, up to its NUL whether or not the length counts it.
+std::string storedName(const std::vector<char>& buffer, int length)
+{
+    return std::string(buffer.data(), strnlen(buffer.data(), std::min(buffer.size(), std::size_t(length))));
 }
 
 // Names of the values of key, as the store enumerates them; false on any failure.
@@ -36,7 +43,7 @@ bool valueNames(RegistryStore& store, const KeyHandle& key, std::vector<std::str
         std::uint8_t type = 0;
         if (!store.enumValue(key, index, name.data(), &nameLength, &type, data.data(), &dataLength))
             return false;
-        names.emplace_back(name.data(), static_cast<std::size_t>(nameLength));
+        names.push_back(storedName(name, nameLength));
     }
     return true;
 }
@@ -67,8 +74,8 @@ bool copyTree(RegistryStore& store, const KeyHandle& from, const KeyHandle& to)
         std::uint8_t type = 0;
         if (!store.enumValue(from, index, name.data(), &nameLength, &type, data.data(), &dataLength))
             return false;
-        copied.emplace_back(name.data(), static_cast<std::size_t>(nameLength));
-        if (!store.setValue(to, nameLength ? copied.back().c_str() : nullptr, type, data.data(), dataLength))
+        copied.push_back(storedName(name, nameLength));
+        if (!store.setValue(to, copied.back().empty() ? nullptr : copied.back().c_str(), type, data.data(), dataLength))
             return false;
     }
     for (const std::string& placeholder : placeholders)
@@ -81,7 +88,7 @@ bool copyTree(RegistryStore& store, const KeyHandle& from, const KeyHandle& to)
         int nameLength = static_cast<int>(name.size());
         if (!store.enumSubKey(from, index, name.data(), &nameLength))
             return false;
-        children.emplace_back(name.data(), static_cast<std::size_t>(nameLength));
+        children.push_back(storedName(name, nameLength));
     }
     for (const std::string& child : children) {
         ScopedKey source(store);

@@ -3,6 +3,7 @@
 // the scope ends, on every path out of a write.
 
 #include "store/RegistryStore.h"
+#include "store/ValueType.h"
 
 #include <cstdint>
 
@@ -19,11 +20,16 @@ public:
         open_ = store_.openSubKey(parent, name, access, handle_) != 0;
         return open_;
     }
+    // The profile store makes an application without opening it: it is opened here.
     bool createSubKey(const KeyHandle& parent, const char* name)
     {
         close();
-        open_ = store_.createSubKey(parent, name, handle_) != 0;
-        return open_;
+        if (!store_.createSubKey(parent, name, handle_))
+            return false;
+        if (parent.kind == KeyKindProfile)
+            return openSubKey(parent, name, AccessRead | AccessWrite);
+        open_ = true;
+        return true;
     }
     void close()
     {

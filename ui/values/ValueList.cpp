@@ -15,9 +15,11 @@
 #include "ui/values/ValueRecord.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -156,11 +158,13 @@ bool ValueList::addStoredValues(KeyRecord* key, bool& wantDefault)
         std::uint8_t type = 0;
         if (!enumValue(handle, index, name.data(), &nameLength, &type, data.data(), &dataLength))
             continue;
-        const bool unnamed = nameLength == 0;
+        // Names end at their NUL, whether or not the store counts it.
+        const std::size_t length = strnlen(name.data(), std::min(name.size(), std::size_t(nameLength)));
+        const bool unnamed = length == 0;
         if (unnamed)
             wantDefault = false;
-        auto* record = new (block) ValueRecord(key, unnamed ? defaultText : IString(name.data(), std::size_t(nameLength)),
-                                               type, data.data(), dataLength, unnamed);
+        auto* record = new (block)
+            ValueRecord(key, unnamed ? defaultText : IString(name.data(), length), type, data.data(), dataLength, unnamed);
         record->setReadOnly(false);
     }
     if (block.count() > 0)
@@ -262,7 +266,11 @@ long ValueList::textWidth(const IString& text, const IFont& font) const
 
 bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
 {
-    const long cap = rect.width() - 2 * charWidth_ - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
+    // The column may grow to the list's right edge: its room is what the list
+    // shows right of the column's start, or the column itself when wider.
+    QWidget* view = widget();
+    const long room = std::max(rect.width(), view ? view->contentsRect().width() - rect.position().x() : 0L);
+    const long cap = room - 2 * charWidth_ - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     maxChars_ = std::max(charWidth_ > 0 ? cap / charWidth_ : 0, minChars_);
 
     // One metrics object and one buffer for the whole pass.

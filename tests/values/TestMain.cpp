@@ -1,0 +1,24 @@
+// The value list's tests: real widgets on the offscreen platform (unless the
+// environment names another), sorting under en_US.UTF-8 where the machine has it.
+
+#include "platform/corvane/windows/IApplication.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <locale.h>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (locale_t english = newlocale(LC_ALL_MASK, "en_US.UTF-8", static_cast<locale_t>(nullptr))) {
+        freelocale(english);
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    IApplication::current().setArgs(argc, argv).startWindowSystem();
+    return RUN_ALL_TESTS();
+}
