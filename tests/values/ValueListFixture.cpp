@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -128,6 +129,29 @@ std::vector<std::string> ValueListFixture::storedSubKeys(RootCode root, const ch
 bool ValueListFixture::keyExists(RootCode root, const char* path)
 {
     return TestKey(root, path, false).open != 0;
+}
+
+std::vector<std::string> ValueListFixture::dumpTree(RootCode root, const char* path)
+{
+    std::vector<std::string> lines;
+    std::vector<std::string> pending{""};
+    while (!pending.empty()) {
+        const std::string below = pending.back();
+        pending.pop_back();
+        const std::string full = below.empty() ? path : std::string(path) + "\\" + below;
+        lines.push_back(below + "/");
+        for (const std::string& name : storedNames(root, full.c_str())) {
+            const std::optional<StoredValue> value = storedValue(root, full.c_str(), name.empty() ? nullptr : name.c_str());
+            std::string hex;
+            for (const char byte : value ? value->data : std::string("<unreadable>"))
+                hex += "0123456789abcdef"[(byte >> 4) & 0xF], hex += "0123456789abcdef"[byte & 0xF];
+            lines.push_back(below + "|" + name + "|" + std::to_string(value ? value->type : 255) + "|" + hex);
+        }
+        for (const std::string& child : storedSubKeys(root, full.c_str()))
+            pending.push_back(below.empty() ? child : below + "\\" + child);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 void ValueListFixture::createKey(RootCode root, const char* path)

@@ -52,6 +52,9 @@ protected:
     static std::vector<std::string> storedNames(RootCode root, const char* path);
     static std::vector<std::string> storedSubKeys(RootCode root, const char* path);
     static bool keyExists(RootCode root, const char* path);
+    // Every key and value at and below path, one line each, paths relative to it:
+    // "a\\b|name|type|data in hex" ("a\\b/" for a key), sorted.
+    static std::vector<std::string> dumpTree(RootCode root, const char* path);
     static void createKey(RootCode root, const char* path);
 
     // The record of a root below "My Computer".
