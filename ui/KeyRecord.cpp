@@ -3,14 +3,53 @@
 #include "platform/corvane/container/ICnrCtl.h"
 #include "store/RegistryStore.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Only the first thread makes and deletes records, so the table needs no lock.
-std::unordered_map<std::uint32_t, KeyRecord*>& liveRecords()
+// The live records by serial. Serials only grow, so appending keeps the table
+// sorted; a deleted record leaves a gap until gaps are half of the table. Only the
+// first thread makes and deletes records, so the table needs no lock.
+class LiveRecords {
+public:
+    void add(std::uint32_t serial, KeyRecord* record) { entries_.emplace_back(serial, record); }
+
+    void remove(std::uint32_t serial)
+    {
+        if (auto found = locate(serial); found != entries_.end() && found->second) {
+            found->second = nullptr;
+            if (++gaps_ > entries_.size() / 2) {
+                std::erase_if(entries_, [](const Entry& entry) { return !entry.second; });
+                gaps_ = 0;
+            }
+        }
+    }
+
+    KeyRecord* find(std::uint32_t serial)
+    {
+        const auto found = locate(serial);
+        return found == entries_.end() ? nullptr : found->second;
+    }
+
+private:
+    using Entry = std::pair<std::uint32_t, KeyRecord*>;
+
+    std::vector<Entry>::iterator locate(std::uint32_t serial)
+    {
+        const auto found = std::lower_bound(entries_.begin(), entries_.end(), serial,
+                                            [](const Entry& entry, std::uint32_t key) { return entry.first < key; });
+        return found != entries_.end() && found->first == serial ? found : entries_.end();
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t gaps_ = 0;
+};
+
+LiveRecords& liveRecords()
 {
-    static std::unordered_map<std::uint32_t, KeyRecord*> records;
+    static LiveRecords records;
     return records;
 }
 
@@ -31,12 +70,12 @@ KeyRecord::KeyRecord(const IString& name, KeyRecord* parent, RootKey rootKey, Ke
     : ICnrObj(name, iconOf(kind)), keyName_(name), rootKey_(std::move(rootKey)), parent_(parent),
       serial_(++nextSerial), kind_(kind)
 {
-    liveRecords().emplace(serial_, this);
+    liveRecords().add(serial_, this);
 }
 
 KeyRecord::~KeyRecord()
 {
-    liveRecords().erase(serial_);
+    liveRecords().remove(serial_);
     if (kind_ == KeyRecordProfile && rootKey_) {
         KeyHandle profile = *rootKey_;
         RegistryStore().closeKey(profile, 1);
@@ -45,8 +84,7 @@ KeyRecord::~KeyRecord()
 
 KeyRecord* KeyRecord::find(std::uint32_t serial)
 {
-    const auto found = liveRecords().find(serial);
-    return found == liveRecords().end() ? nullptr : found->second;
+    return liveRecords().find(serial);
 }
 
 const KeyHandle& KeyRecord::rootKey() const

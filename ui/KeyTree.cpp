@@ -2,7 +2,7 @@
 
 #include "platform/corvane/container/ICnrAllocator.h"
 #include "platform/corvane/container/ICollation.h"
-#include "platform/corvane/core/IThread.h"
+#include "platform/corvane/core/IReference.h"
 #include "platform/corvane/windows/IFont.h"
 #include "ui/KeyRecord.h"
 #include "ui/MainWindow.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -75,6 +76,8 @@ KeyTree::KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow)
 KeyTree::~KeyTree()
 {
     scanResults_->close();
+    for (std::thread& thread : scanThreads_)
+        thread.join();
 }
 
 ICnrCtl& KeyTree::addObject(ICnrObj* object, ICnrObj* parent)
@@ -206,31 +209,33 @@ void KeyTree::scanGrandchildren(KeyRecord* record)
 
 void KeyTree::startSubKeyScan(KeyRecord* record)
 {
-    auto job = std::make_shared<SubKeyScanJob>();
-    job->generation = generation_;
-    const auto addGroup = [this, &job](KeyRecord* parent) {
-        const std::vector<KeyRecord*> children = childrenOf(parent);
-        if (children.empty() || !parent->pendingScan())
-            return;
-        SubKeyScanJob::Group group{parent->serial(), {}};
-        group.targets.reserve(children.size());
-        for (KeyRecord* child : children) {
-            IString path;
-            child->subKeyPath(path);
-            group.targets.push_back({child->serial(), child->sharedRootKey(), std::move(path)});
-        }
-        job->groups.push_back(std::move(group));
-    };
-    addGroup(record);
-    for (KeyRecord* child : childrenOf(record))
-        addGroup(child);
-    if (job->groups.empty())
+    auto job = std::make_shared<SubKeyScanJob>(generation_);
+    // The record's own pending scan is clear here (its expansion read at once
+    // otherwise); "My Computer"'s children, the roots, are read by every rebuild.
+    for (KeyRecord* child : childrenOf(record)) {
+        if (!child->pendingScan() || child->kind() == KeyRecordComputer)
+            continue;
+        const std::vector<KeyRecord*> grandchildren = childrenOf(child);
+        if (grandchildren.empty())
+            continue;
+        job->addGroup(*child);
+        for (KeyRecord* grandchild : grandchildren)
+            job->addTarget(*grandchild);
+    }
+    if (job->groupCount() == 0)
         return;
 
+    if (!scanResults_->isBusy()) {
+        for (std::thread& thread : scanThreads_)
+            thread.join();
+        scanThreads_.clear();
+    }
     scanResults_->scanStarted();
-    IThread thread;
-    if (!thread.start(IReference<IThreadFn>(new SubKeyScanFn(job, scanResults_))))
+    try {
+        scanThreads_.emplace_back([scan = IReference<IThreadFn>(new SubKeyScanFn(job, scanResults_))] { scan->run(); });
+    } catch (const std::system_error&) {
         scanResults_->scanEnded();
+    }
 }
 
 bool KeyTree::isScanning() const
@@ -250,22 +255,22 @@ void KeyTree::applyScanResults()
 {
     for (SubKeyScanResults::Names& delivered : scanResults_->take(scanPortion)) {
         SubKeyScanJob& job = *delivered.job;
-        if (job.generation != generation_)
+        if (job.generation() != generation_)
             continue;
-        SubKeyScanJob::Group& group = job.groups[delivered.group];
-        KeyRecord* parent = KeyRecord::find(group.parentSerial);
+        KeyRecord* parent = KeyRecord::find(job.group(delivered.group).parentSerial);
         if (!parent || parent->container() != this || !parent->pendingScan())
             continue;
+        std::uint32_t& applied = job.applied(delivered.group);
         if (delivered.target == SubKeyScanResults::groupEnd) {
-            if (group.applied > 0 && group.applied == childCount(parent))
+            if (applied > 0 && applied == childCount(parent))
                 parent->setPendingScan(false);
             continue;
         }
-        KeyRecord* target = KeyRecord::find(group.targets[delivered.target].serial);
+        KeyRecord* target = KeyRecord::find(job.targetSerial(delivered.target));
         if (!target || target->parentRecord() != parent || target->container() != this || !delivered.read)
             continue;
         applyChildNames(target, delivered.names);
-        ++group.applied;
+        ++applied;
     }
 }
 

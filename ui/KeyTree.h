@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class KeyRecord;
@@ -28,7 +29,7 @@ class SubKeyScanResults;
 class KeyTree : public RegistryView {
 public:
     KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow);
-    // Waits for running scans to stop.
+    // Stops running scans and waits for their threads to end.
     ~KeyTree() override;
 
     // Sorted insert of one record among parent's children, by national collation
@@ -88,6 +89,9 @@ private:
     KeyTreeFocusHandler focusHandler_;
     ViewKeyboardHandler keyboardHandler_;
     std::shared_ptr<SubKeyScanResults> scanResults_;
+    // The scans' threads, joined once they are done: a thread that outlived the
+    // tree would still be closing its registry connection when the program ends.
+    std::vector<std::thread> scanThreads_;
     // Advanced by every invalidation: scans made before it are not applied.
     std::uint64_t generation_ = 0;
 };

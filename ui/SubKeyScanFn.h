@@ -19,6 +19,8 @@ public:
     void run() override;
 
 private:
+    void scan();
+
     std::shared_ptr<SubKeyScanJob> job_;
     std::shared_ptr<SubKeyScanResults> results_;
 };

@@ -21,13 +21,9 @@ protected:
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(index).center());
     }
 
-    QString statusText() const
-    {
-        for (QLabel* label : window->widget()->findChildren<QLabel*>())
-            if (label->isVisible() && label->text().startsWith("My Computer"))
-                return label->text();
-        return QString();
-    }
+    // The status line (window 1002).
+    QLabel* statusLine() const { return qobject_cast<QLabel*>(windowWithId(*window, 1002)); }
+    QString statusText() const { return statusLine() ? statusLine()->text() : QString(); }
 };
 
 TEST_F(KeyTreeSelectionTest, aSelectedSubKeyShowsTheOpenFolderAndItsPath)
@@ -69,10 +65,7 @@ TEST_F(KeyTreeSelectionTest, namesShowAsPlainText)
 
     click("My Computer\\HKEY_USERS\\" + marked);
     EXPECT_EQ(statusText(), "My Computer\\HKEY_USERS\\" + marked);
-    for (QLabel* label : window->widget()->findChildren<QLabel*>()) {
-        if (label->text() == statusText())
-            EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    }
+    EXPECT_EQ(statusLine()->textFormat(), Qt::PlainText);
 }
 
 TEST_F(KeyTreeSelectionTest, theTreeHasTheFocusAndItsCursoredRecordSelected)
