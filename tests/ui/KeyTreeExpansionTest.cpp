@@ -4,6 +4,7 @@
 
 #include "KeyTreeFixture.h"
 
+#include "ui/KeyRecord.h"
 #include "ui/MainWindow.h"
 
 #include <QTreeView>
@@ -85,6 +86,25 @@ TEST_F(KeyTreeExpansionTest, refreshLeavesCollapsedBranchesAsTheyAre)
     chooseMenuItem(*window, 2064);
     // Only the children of expanded records are read again: HKEY_USERS's own.
     EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\x"), QStringList{"x1"});
+}
+
+TEST_F(KeyTreeExpansionTest, makingADeepRecordVisibleOpensTheBranchesAboveIt)
+{
+    createKeys({"HKEY_USERS\\a\\b\\c\\d"});
+    openWindow();
+    expandByUser("My Computer\\HKEY_USERS");
+    expandByUser("My Computer\\HKEY_USERS\\a");
+    KeyRecord* c = recordAt("My Computer\\HKEY_USERS\\a\\b\\c");
+    ASSERT_NE(c, nullptr);
+    view()->collapse(row("My Computer\\HKEY_USERS\\a"));
+    view()->collapse(row("My Computer\\HKEY_USERS"));
+
+    window->keyTree.makeVisible(c);
+    EXPECT_TRUE(view()->isExpanded(row("My Computer\\HKEY_USERS")));
+    EXPECT_TRUE(view()->isExpanded(row("My Computer\\HKEY_USERS\\a")));
+    EXPECT_TRUE(view()->isExpanded(row("My Computer\\HKEY_USERS\\a\\b")));
+    EXPECT_FALSE(view()->isExpanded(row("My Computer\\HKEY_USERS\\a\\b\\c")));
+    EXPECT_TRUE(view()->visualRect(row("My Computer\\HKEY_USERS\\a\\b\\c")).isValid());
 }
 
 } // namespace

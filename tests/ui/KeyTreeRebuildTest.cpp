@@ -87,6 +87,23 @@ TEST_F(KeyTreeRebuildTest, reopensTheProfileFilesThatWereShownAndReadsThemAgain)
     EXPECT_EQ(shownBelow("My Computer"), shownRoots);
 }
 
+TEST_F(KeyTreeRebuildTest, aDeletedProfileRecordClosesItsFile)
+{
+    const QString path = folder.filePath("tools.ini");
+    writeProfile(path, "[Colours]\nback=blue\n");
+    openWindow();
+    showProfile(path);
+    KeyRecord* record = recordAt("\"" + path + "\"");
+    ASSERT_NE(record, nullptr);
+    const KeyHandle profile = record->rootKey();
+    int applications = 0;
+    // Stores remember the names they read: each question goes to a fresh one.
+    ASSERT_TRUE(RegistryStore().queryKeyInfo(profile, &applications, nullptr, nullptr, nullptr, nullptr));
+
+    window->keyTree.deleteObject(record);
+    EXPECT_FALSE(RegistryStore().queryKeyInfo(profile, &applications, nullptr, nullptr, nullptr, nullptr));
+}
+
 TEST_F(KeyTreeRebuildTest, dropsAProfileFileThatNoLongerOpens)
 {
     const QString kept = folder.filePath("kept.ini");
