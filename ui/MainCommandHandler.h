@@ -43,8 +43,8 @@ protected:
     bool command(ICommandEvent& event) override;
 
 private:
-    // The view that the view commands go to: the value list when it has the input
-    // focus, else the key tree.
+    // The view that the view commands go to: the key tree, until the value list
+    // joins it and takes them while it has the input focus.
     RegistryView* targetView() const;
 
     MainWindow* mainWindow;

@@ -154,11 +154,9 @@ int main(int argc, char** argv)
     if (!QFileInfo::exists(ready)) {
         QFile::remove(registry);
         const pid_t child = fork();
-        if (child == 0) {
-            const int generated = generate();
-            std::fflush(stdout);
-            _exit(generated);
-        }
+        // A normal exit: the registry service commits each thread's writes at its end.
+        if (child == 0)
+            std::exit(generate());
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
