@@ -259,11 +259,6 @@ IString ValueList::formattedValue(const ValueRecord& record) const
     return IString(std::move(text));
 }
 
-long ValueList::textWidth(const IString& text, const IFont& font) const
-{
-    return QFontMetrics(font.qtFont()).horizontalAdvance(QString::fromUtf8(text.c_str(), qsizetype(text.size())));
-}
-
 bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
 {
     // The column may grow to the list's right edge: its room is what the list
@@ -273,14 +268,29 @@ bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
     const long cap = room - 2 * charWidth_ - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     maxChars_ = std::max(charWidth_ > 0 ? cap / charWidth_ : 0, minChars_);
 
-    // One metrics object and one buffer for the whole pass.
+    // One metrics object and one buffer for the whole pass; plain ASCII texts (all
+    // but names and strings of other scripts) are measured by adding up the
+    // widths of their characters, which is what makes a pass over 100,000 values
+    // cheap. Once the column reaches the cap no text can change it.
     const QFontMetrics metrics(font().qtFont());
+    long advances[128];
+    for (int ch = 0; ch < 128; ++ch)
+        advances[ch] = metrics.horizontalAdvance(QChar(ch));
+    auto widthOf = [&](const std::string& text) {
+        long width = 0;
+        for (const char ch : text) {
+            if (static_cast<unsigned char>(ch) >= 128)
+                return long(metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))));
+            width += advances[static_cast<unsigned char>(ch)];
+        }
+        return width;
+    };
     std::string text;
     bool changed = false;
     ObjectCursor cursor(*this, nullptr, true);
-    for (ICnrObj* object = cursor.first(); object; object = cursor.next()) {
+    for (ICnrObj* object = cursor.first(); object && dataWidth_ < cap; object = cursor.next()) {
         formatValue(*static_cast<ValueRecord*>(object), maxChars_, texts_, text);
-        const long width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        const long width = widthOf(text);
         if (dataWidth_ < width) {
             const long widened = std::min(width, cap);
             if (widened != dataWidth_) {

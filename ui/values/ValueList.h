@@ -92,7 +92,6 @@ private:
     // Builds the records of key's values into the list; false when none was
     // found that stands for the unnamed value (so a "(Default)" row is wanted).
     bool addStoredValues(KeyRecord* key, bool& wantDefault);
-    long textWidth(const IString& text, const IFont& font) const;
 
     IFont headingFont_;
     ValueTexts texts_;
