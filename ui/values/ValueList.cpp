@@ -81,6 +81,8 @@ ValueList::ValueList(unsigned long id, IWindow* parent, MainWindow* mainWindow)
 
     enableTabStop();
     showDetailsViewTitles();
+    // Icons as small as the key tree's, so that a row is as high as its text.
+    showMiniIcons();
     setFont(fontFrom(strings, listFace, listSize));
 
     for (ValueListColumn* column : {&iconColumn_, &nameColumn_, &dataColumn_})
