@@ -96,3 +96,43 @@ TEST_F(KeyRenameTest, aProfileApplicationMovesWithExactlyItsKeys)
     EXPECT_EQ(dumpTree(RootUserProfile, "New App"), keys);
     EXPECT_EQ(dumpTree(RootUserProfile, "Other"), other);
 }
+
+namespace {
+
+// A store that fails one write of a value, the one after goodWrites succeeded.
+struct FailingStore : RegistryStore {
+    explicit FailingStore(int goodWrites) : goodWrites(goodWrites) {}
+    int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
+                 std::uint32_t length) override
+    {
+        if (goodWrites-- == 0)
+            return 0;
+        return RegistryStore::setValue(key, name, type, data, length);
+    }
+    int goodWrites;
+};
+
+} // namespace
+
+TEST_F(KeyRenameTest, aCopyThatFailsAnywhereLeavesTheKeyAsItWas)
+{
+    // The subtree holds five values: a failure at each of them in turn.
+    for (int good = 0; good < 5; ++good) {
+        FailingStore failing(good);
+        EXPECT_EQ(renameKey(failing, *record, "new"), 0) << good;
+        EXPECT_EQ(dumpTree(RootUsers, "p\\old"), before) << good;
+        EXPECT_EQ(storedSubKeys(RootUsers, "p"), (Names{"old", "Sibling"})) << good;
+    }
+}
+
+TEST_F(KeyRenameTest, aCaseOnlyRenameThatFailsHalfwayEndsUnderTheOldName)
+{
+    // The first pass copies the five values to a passing name; the second fails,
+    // and a third brings them back.
+    for (int good = 5; good < 10; ++good) {
+        FailingStore failing(good);
+        EXPECT_EQ(renameKey(failing, *record, "OLD"), 0) << good;
+        EXPECT_EQ(storedSubKeys(RootUsers, "p"), (Names{"old", "Sibling"})) << good;
+        EXPECT_EQ(dumpTree(RootUsers, "p\\old"), before) << good;
+    }
+}

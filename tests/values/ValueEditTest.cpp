@@ -7,7 +7,9 @@
 #include "platform/corvane/container/ICnrEditHandler.h"
 #include "platform/corvane/windows/ICommandHandler.h"
 #include "platform/corvane/windows/WindowLink.h"
+#include "store/RegistryStore.h"
 #include "store/ValueType.h"
+#include "ui/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QLineEdit>
@@ -24,6 +26,19 @@ struct CommandRecorder : ICommandHandler {
         return false;
     }
     std::vector<unsigned long> commands;
+};
+
+// A store that fails one write of a value, the one after goodWrites succeeded.
+struct FailingStore : RegistryStore {
+    explicit FailingStore(int goodWrites) : goodWrites(goodWrites) {}
+    int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
+                 std::uint32_t length) override
+    {
+        if (goodWrites-- == 0)
+            return 0;
+        return RegistryStore::setValue(key, name, type, data, length);
+    }
+    int goodWrites;
 };
 
 StoredValue text(const std::string& value)
@@ -96,6 +111,61 @@ TEST_F(ValueEditTest, aRenameOfOnlyTheCaseEndsUnderTheNewSpelling)
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"Run"}));
     EXPECT_EQ(storedValue("k", "Run"), (StoredValue{ValueTypeDword, std::string("\x05\0\0\0", 4)}));
     EXPECT_NE(row("Run"), nullptr);
+}
+
+TEST_F(ValueEditTest, aFailedWriteDuringARenameKeepsTheValueUnderItsName)
+{
+    writeDword("k", "run", 5);
+    openWindow();
+    showValues(keyRecord("k"));
+    const StoredValue five{ValueTypeDword, std::string("\x05\0\0\0", 4)};
+
+    // A plain rename writes once; one of only the case writes a passing name first.
+    for (const auto& [newName, writes] : {std::pair{"walk", 1}, std::pair{"Run", 2}}) {
+        for (int good = 0; good < writes; ++good) {
+            FailingStore failing(good);
+            EXPECT_EQ(row("run")->renameValue(failing, newName), 0) << newName << good;
+            EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"run"})) << newName << good;
+            EXPECT_EQ(storedValue("k", "run"), five) << newName << good;
+        }
+    }
+    EXPECT_NE(row("run"), nullptr);
+}
+
+TEST_F(ValueEditTest, aValueWhoseKeyRecordIsGoneIsNotWritten)
+{
+    writeString("k", "v", "before");
+    openWindow();
+    KeyRecord* key = keyRecord("k");
+    showValues(key);
+    window->keyTree.deleteObject(key);
+
+    editName("v", "renamed");
+    editData("v", "after");
+
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"v"}));
+    EXPECT_EQ(storedValue("k", "v"), text("before"));
+}
+
+TEST_F(ValueEditTest, renameAndModifyOpenTheCursoredValuesCells)
+{
+    writeString("k", "v", "data");
+    openWindow();
+    showValues(keyRecord("k"));
+    list->setCursor(row("v"));
+
+    list->renameSelected();
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text().toStdString(), "v");
+    retypeAndEnter("w");
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"w"}));
+
+    list->setCursor(row("w"));
+    list->modify();
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text().toStdString(), "data");
+    retypeAndEnter("changed");
+    EXPECT_EQ(storedValue("k", "w"), text("changed"));
 }
 
 TEST_F(ValueEditTest, profileKeyNamesCompareExactly)
