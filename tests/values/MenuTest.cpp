@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTreeView>
 
 using Items = std::vector<std::string>;
@@ -210,4 +211,20 @@ TEST_F(MenuTest, theKeyTreePopUpMenusFollowTheKind)
     KeyRecord* leaf = keyRecord("k");
     EXPECT_EQ(popUpFor(leaf), (Items{"Expand (off)", "New >", "Find ...", "-", "Delete", "Rename"}));
     EXPECT_EQ(tree.cursoredObject(), leaf);
+}
+
+TEST_F(MenuTest, gainingTheFocusBringsTheMenuBarInLineWithTheSelectedValue)
+{
+    list->setSelected(row("(Default)"));
+    updateMenuBarForKeyKind(window->menuBar, KeyRecordSubKey);
+    ASSERT_NE(editMenu().at(0), "Modify");
+    ASSERT_TRUE(enabled(2027));
+
+    list->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->widget()));
+    list->setFocus();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(editMenu().at(0), "Modify");
+    EXPECT_FALSE(enabled(2027)) << "the (Default) row has no Delete";
 }
