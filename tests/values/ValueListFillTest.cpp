@@ -7,6 +7,7 @@
 #include "ui/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QTest>
@@ -78,6 +79,24 @@ TEST_F(ValueListFillTest, myComputerListsNothingARootOnlyTheDefaultRow)
     EXPECT_EQ(shownNames(), Names{});
 
     showValues(rootRecord(RootUsers));
+    EXPECT_EQ(shownNames(), (Names{"(Default)"}));
+}
+
+TEST_F(ValueListFillTest, anOpenedProfileFileListsOnlyTheDefaultRow)
+{
+    const QString file = folder.filePath("extra.ini");
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Application]\nkey=value\n");
+    ini.close();
+    openWindow();
+    KeyHandle profile;
+    ASSERT_TRUE(window->openProfile(file.toUtf8().constData(), profile));
+    auto* record = new KeyRecord(file.toStdString(), nullptr, KeyRecord::makeRootKey(profile), KeyRecordProfile);
+    window->keyTree.addObject(record);
+
+    showValues(record);
+
     EXPECT_EQ(shownNames(), (Names{"(Default)"}));
 }
 
