@@ -89,8 +89,9 @@ std::atomic<std::int64_t>* mapWanted(const std::string& path)
 // Reports an unusable file once per file and process.
 void report(const std::string& path, const std::string& reason)
 {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
+    // Never destroyed, like everything a thread may touch as the process exits.
+    static std::mutex& mutex = *new std::mutex;
+    static std::set<std::string>& reported = *new std::set<std::string>;
     std::lock_guard lock(mutex);
     if (reported.insert(path).second)
         std::fprintf(stderr, "keldra: %s: %s; registry calls fail\n", path.c_str(), reason.c_str());

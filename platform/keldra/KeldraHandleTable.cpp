@@ -11,7 +11,8 @@ constexpr KeldraKey firstRoot = KeldraClassesRoot;
 
 KeldraHandleTable& KeldraHandleTable::instance()
 {
-    static KeldraHandleTable table;
+    // Never destroyed: threads that end while the process exits still close handles.
+    static KeldraHandleTable& table = *new KeldraHandleTable;
     return table;
 }
 

@@ -39,8 +39,9 @@ Header& header(char* map)
 
 // The names of this process's own journals: a lock held by this process does not
 // keep another thread of it from taking the file, so they are skipped by name.
-std::mutex ownMutex;
-std::set<std::string> own;
+// Never destroyed: a thread that ends while the process exits still closes its journal.
+std::mutex& ownMutex = *new std::mutex;
+std::set<std::string>& own = *new std::set<std::string>;
 
 std::string folderOf(const std::string& path)
 {
