@@ -121,6 +121,8 @@ TEST_F(MenuTest, theMenuBarFollowsTheKindOfKey)
 
 TEST_F(MenuTest, aSelectedValuePutsModifyAtTheTopOfEditOnceAndAKeyTakesItAway)
 {
+    // The state a selected sub-key gives the menu bar, whatever was selected before.
+    updateMenuBarForKeyKind(window->menuBar, KeyRecordSubKey);
     const Items plain = editMenu();
     ASSERT_EQ(plain.at(0), "New >");
 
