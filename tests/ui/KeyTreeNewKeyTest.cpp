@@ -46,7 +46,8 @@ TEST_P(NewKeyNamingTest, takesTheFirstFreeNumber)
 INSTANTIATE_TEST_SUITE_P(Gaps, NewKeyNamingTest,
                          testing::Values(NamingCase{{}, "New Key #1"},
                                          NamingCase{{"New Key #1", "New Key #2"}, "New Key #3"},
-                                         NamingCase{{"New Key #1", "New Key #3"}, "New Key #2"}));
+                                         NamingCase{{"New Key #1", "New Key #3"}, "New Key #2"}),
+                         [](const testing::TestParamInfo<NamingCase>& info) { return "case" + std::to_string(info.index); });
 
 using NewKeyTest = KeyTreeFixture;
 

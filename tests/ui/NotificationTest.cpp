@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Report{5, "Print notification", "An error occured while printing/home/ann/<b>saved</b>.reg",
                QMessageBox::Critical},
         Report{6, "Print notification", "/home/ann/<b>saved</b>.reg has been spooled successfully.",
-               QMessageBox::Information}));
+               QMessageBox::Information}),
+    [](const testing::TestParamInfo<Report>& info) { return "code" + std::to_string(info.param.code); });
 
 using NotificationTest = MainWindowFixture;
 

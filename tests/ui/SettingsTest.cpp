@@ -142,7 +142,8 @@ TEST_P(WindowSizeTest, sizesTheFrameAtTheNextStart)
 
 INSTANTIATE_TEST_SUITE_P(StoredTexts, WindowSizeTest,
                          testing::Values(StoredSize{"640,480", 640, 480}, StoredSize{"640", 640, std::nullopt},
-                                         StoredSize{"900x,555", 900, 555}));
+                                         StoredSize{"900x,555", 900, 555}),
+                         [](const testing::TestParamInfo<StoredSize>& info) { return "text" + std::to_string(info.index); });
 
 TEST_F(SettingsTest, storedSettingsOverrideEachDefault)
 {
