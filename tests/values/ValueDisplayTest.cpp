@@ -7,6 +7,7 @@
 #include "store/ValueType.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QFontMetrics>
 #include <QTreeView>
 
 class ValueDisplayTest : public ValueListFixture {
@@ -98,6 +99,10 @@ TEST_F(ValueDisplayTest, theDataColumnWidensToItsWidestTextWithinTheList)
     showValues(keyRecord("k"));
     const int wider = listView()->columnWidth(ValueListColumn::dataColumn);
     EXPECT_GT(wider, narrow);
+    // The whole text shows, after the margin that the cell keeps on its left.
+    const QFontMetrics metrics(list->font().qtFont());
+    const int text = metrics.horizontalAdvance(QString::fromStdString(shownData("longer")));
+    EXPECT_GE(wider, list->charWidth() + text);
 
     writeString("k", "longest", std::string(4000, 'w'));
     showValues(keyRecord("k"));

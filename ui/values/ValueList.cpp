@@ -301,8 +301,10 @@ bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
             }
         }
     }
-    if (changed && static_cast<long>(dataColumn_.displayWidth()) != dataWidth_ && dataWidth_ > 0)
-        dataColumn_.setDisplayWidth(static_cast<unsigned long>(dataWidth_));
+    // The text starts a margin in from the cell's left; the same margin on its right.
+    const long columnWidth = dataWidth_ + 2 * charWidth_;
+    if (changed && static_cast<long>(dataColumn_.displayWidth()) != columnWidth && columnWidth > 0)
+        dataColumn_.setDisplayWidth(static_cast<unsigned long>(columnWidth));
     return changed;
 }
 

@@ -6,9 +6,9 @@
 // key of a hundred thousand values fills and scrolls at the cost of the rows shown.
 //
 // Column metrics: charWidth is the font's average character width and the text
-// margin; maxChars the budget of one formatted value; the Data column widens to
-// the widest text (never past the list's width) when it is refitted, after a full
-// fill, a resize or a write.
+// margin; maxChars the budget of one formatted value; dataWidth the widest text
+// of the Data column. The column widens to that text and its margins (never past
+// the list's width) when it is refitted, after a full fill, a resize or a write.
 //
 // Everything here runs on the first thread.
 
