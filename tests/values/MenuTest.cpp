@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using Items = std::vector<std::string>;
@@ -180,12 +182,47 @@ TEST_F(MenuTest, aPopUpItemReachesTheMainWindowAndTheMenuGoesAway)
         if (action->data().toULongLong() == 2028)
             rename = action;
     ASSERT_NE(rename, nullptr);
-    rename->trigger();
+    // A click closes the menu first, then sends the command.
     menu->close();
+    rename->trigger();
     processQueuedEvents();
 
     EXPECT_EQ(recorder.commands, std::vector<unsigned long>{2028});
     EXPECT_TRUE(menu.isNull()) << "a closed pop-up menu is deleted";
+}
+
+TEST_F(MenuTest, aCommandThatRunsAModalLoopOutlivesNoPartOfItsMenu)
+{
+    // Delete asks in a modal box while the menu's click is still being handled.
+    struct ModalCommand : ICommandHandler {
+        bool command(ICommandEvent&) override
+        {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+            menuAfterModalLoop = !menu.isNull();
+            return false;
+        }
+        QPointer<QMenu> menu;
+        bool menuAfterModalLoop = false;
+    } modal;
+    modal.handleEventsFor(window.get());
+    QPointer<QMenu> menu = popUpOver("text", ValueListColumn::nameColumn);
+    ASSERT_TRUE(menu);
+    modal.menu = menu;
+
+    // The click, as the window's event loop handles it.
+    QEventLoop windowLoop;
+    QTimer::singleShot(0, &windowLoop, [&] {
+        menu->close();
+        menu->actions().last()->trigger();
+        windowLoop.quit();
+    });
+    windowLoop.exec();
+    EXPECT_TRUE(modal.menuAfterModalLoop) << "the menu must stay while its click is handled";
+
+    processQueuedEvents();
+    EXPECT_TRUE(menu.isNull());
 }
 
 TEST_F(MenuTest, theKeyTreePopUpMenusFollowTheKind)

@@ -9,22 +9,32 @@ IPopUpMenu::IPopUpMenu(unsigned long resourceId, IWindow* owner)
 {
     IApplication::current().startWindowSystem();
     auto* menu = new QMenu(owner ? owner->widget() : nullptr);
+    // A click closes the menu and then sends its command, which may run a modal
+    // loop (a confirmation box) whose events would reach a deletion queued at the
+    // close: the command is bracketed, and the deletion waits for its end.
+    connections_.push_back(QObject::connect(menu, &QMenu::triggered, menu, [this] { ++dispatching_; }));
     build(menu, resourceId, owner);
-    // triggered comes after aboutToHide: the deletion waits for the event loop.
-    hidden_ = QObject::connect(menu, &QMenu::aboutToHide, menu, [this] {
+    connections_.push_back(QObject::connect(menu, &QMenu::triggered, menu, [this] {
+        --dispatching_;
+        if (autoDelete_ && closed_)
+            scheduleDeletion();
+    }));
+    connections_.push_back(QObject::connect(menu, &QMenu::aboutToHide, menu, [this] {
+        closed_ = true;
         if (autoDelete_)
             scheduleDeletion();
-    });
-    destroyed_ = QObject::connect(menu, &QObject::destroyed, qApp, [this] {
+    }));
+    connections_.push_back(QObject::connect(menu, &QObject::destroyed, qApp, [this] {
+        closed_ = true;
         if (autoDelete_)
             scheduleDeletion();
-    });
+    }));
 }
 
 IPopUpMenu::~IPopUpMenu()
 {
-    QObject::disconnect(hidden_);
-    QObject::disconnect(destroyed_);
+    for (const QMetaObject::Connection& connection : connections_)
+        QObject::disconnect(connection);
 }
 
 IPopUpMenu& IPopUpMenu::setAutoDeleteObject(bool autoDelete)
@@ -38,7 +48,15 @@ void IPopUpMenu::scheduleDeletion()
     if (deletionScheduled_)
         return;
     deletionScheduled_ = true;
-    QMetaObject::invokeMethod(qApp, [this] { delete this; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+            deletionScheduled_ = false;
+            // A command still running asks again when it ends.
+            if (dispatching_ == 0)
+                delete this;
+        },
+        Qt::QueuedConnection);
 }
 
 IPopUpMenu& IPopUpMenu::show(const IPoint& point)
@@ -46,6 +64,7 @@ IPopUpMenu& IPopUpMenu::show(const IPoint& point)
     auto* menu = static_cast<QMenu*>(widget());
     if (!menu)
         return *this;
+    closed_ = false;
     const QPoint local(static_cast<int>(point.x()), static_cast<int>(point.y()));
     IWindow* window = owner();
     QWidget* over = window ? window->widget() : nullptr;

@@ -13,13 +13,16 @@
 
 #include <QMetaObject>
 
+#include <vector>
+
 class IPopUpMenu : public IMenu {
 public:
     IPopUpMenu(unsigned long resourceId, IWindow* owner);
     ~IPopUpMenu() override;
 
     // With autoDelete the object deletes itself after its menu closed, once the
-    // chosen command went out, or after its owner's window went.
+    // chosen command was carried out (modal loops it ran included), or after its
+    // owner's window went.
     IPopUpMenu& setAutoDeleteObject(bool autoDelete = true);
     // Opens the menu at point, in the owner window's coordinates (origin at its top
     // left); returns at once, the menu staying open until the user closes it.
@@ -28,8 +31,10 @@ public:
 private:
     void scheduleDeletion();
 
-    QMetaObject::Connection hidden_;
-    QMetaObject::Connection destroyed_;
+    std::vector<QMetaObject::Connection> connections_;
+    // Commands of the menu being carried out right now.
+    int dispatching_ = 0;
+    bool closed_ = false;
     bool autoDelete_ = false;
     bool deletionScheduled_ = false;
 };
