@@ -74,8 +74,9 @@ public:
     IString formattedValue(const ValueRecord& record) const;
     void drawDataCell(ValueRecord& record, IGraphicContext& context, const IRectangle& rect);
     void drawHeading(IContainerColumn& column, IGraphicContext& context, const IRectangle& rect);
-    // Drawing calls fitDataColumn first when this is set.
+    // Drawing calls fitDataColumn first when a fit was asked for.
     bool needsDataColumnFit() const { return refitDataColumn_; }
+    void askForDataColumnFit() { refitDataColumn_ = true; }
     void dataColumnFitted() { refitDataColumn_ = false; }
 
     ValueListColumn& iconColumn() { return iconColumn_; }

@@ -86,7 +86,7 @@ bool ValueListEditHandler::endEdit(ICnrEditEvent& event)
                 written = record->setDwordValue(*list_, *number);
         }
         if (written)
-            list_->resetColumnMetrics();
+            list_->askForDataColumnFit();
     }
     record->refresh();
     return true;
