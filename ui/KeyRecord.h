@@ -57,6 +57,8 @@ public:
     bool handleOpen(ICnrCtl* container) override;
 
     const IString& keyName() const { return keyName_; }
+    // After the key was renamed in the store.
+    void setKeyName(const IString& name) { keyName_ = name; }
     KeyRecordKind kind() const { return kind_; }
     KeyRecord* parentRecord() const { return parent_; }
     const KeyHandle& rootKey() const;

@@ -10,6 +10,8 @@
 #include "ui/SubKeyScanFn.h"
 #include "ui/SubKeyScanResults.h"
 #include "ui/WaitPointer.h"
+#include "ui/values/KeyDeletion.h"
+#include "ui/values/MenuBarState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,12 +58,13 @@ std::vector<IString> pathComponents(const std::string& path)
 } // namespace
 
 KeyTree::KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow)
-    : RegistryView(id, parent, mainWindow, keyTreeView), cnrHandler_(this), focusHandler_(this),
+    : RegistryView(id, parent, mainWindow, keyTreeView), cnrHandler_(this), editHandler_(this), menuHandler_(this), focusHandler_(this),
       keyboardHandler_(this), scanResults_(std::make_shared<SubKeyScanResults>(this))
 {
     cnrHandler_.handleEventsFor(this);
     editHandler_.setEditWindowHandler(&keyboardHandler_);
     editHandler_.handleEventsFor(this);
+    menuHandler_.handleEventsFor(this);
     pointerHandler_.handleEventsFor(this);
     focusHandler_.handleEventsFor(this);
     enableGroup();
@@ -313,4 +316,21 @@ int KeyTree::deleteKeySubtree(KeyHandle& parentKey, KeyRecord* ancestor, KeyReco
         return 0;
     deleteObject(record);
     return 1;
+}
+
+void KeyTree::updateMenuBarForKey(KeyRecord* record)
+{
+    if (record)
+        updateMenuBarForKeyKind(*mainMenuBar(), record->kind());
+}
+
+void KeyTree::deleteSelected()
+{
+    deleteSelectedKey(*this);
+}
+
+void KeyTree::renameSelected()
+{
+    if (ICnrObj* record = cursoredObject())
+        editObject(record);
 }

@@ -15,6 +15,7 @@
 #include "ui/KeyTreeCnrHandler.h"
 #include "ui/KeyTreeEditHandler.h"
 #include "ui/KeyTreeFocusHandler.h"
+#include "ui/KeyTreeMenuHandler.h"
 #include "ui/RegistryView.h"
 #include "ui/ViewKeyboardHandler.h"
 
@@ -59,6 +60,12 @@ public:
     // records) first; parentKey is ancestor's open key. A key the store does not
     // delete keeps its record. 1 when record's key was deleted.
     virtual int deleteKeySubtree(KeyHandle& parentKey, KeyRecord* ancestor, KeyRecord* record);
+    // Sets New, Delete, Rename and Close Profile for record's kind; takes Modify away.
+    virtual void updateMenuBarForKey(KeyRecord* record);
+    // Deletes the cursored key with its subtree once the user confirmed it.
+    void deleteSelected() override;
+    // Opens the cursored key's name for editing; ending it renames the key.
+    void renameSelected() override;
 
     // Opens every branch above record, from the top down; record stays as it is.
     void expandAncestors(KeyRecord* record);
@@ -85,6 +92,7 @@ private:
 
     KeyTreeCnrHandler cnrHandler_;
     KeyTreeEditHandler editHandler_;
+    KeyTreeMenuHandler menuHandler_;
     ControlPointerHandler pointerHandler_;
     KeyTreeFocusHandler focusHandler_;
     ViewKeyboardHandler keyboardHandler_;

@@ -17,7 +17,9 @@ bool KeyTreeCnrHandler::emphasisChanged(ICnrEmphasisEvent& event)
         if (record->kind() == KeyRecordSubKey)
             record->setIcon(KeyRecord::selectedSubKeyIcon);
         IString path;
+        mainWindow->valueList.showValuesOf(record, true);
         mainWindow->setStatusText(record->displayPath(path));
+        tree_->updateMenuBarForKey(record);
     } else if (record->kind() == KeyRecordSubKey) {
         record->setIcon(KeyRecord::subKeyIcon);
     }

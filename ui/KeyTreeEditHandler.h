@@ -1,10 +1,18 @@
 #pragma once
-// The end of an in-place edit of a key's name. The key is not renamed in the
-// store yet, so the record keeps its name: the edit ends without a change.
+// The end of an in-place edit of a key's name renames the key with its whole
+// subtree; a rename the store refuses leaves the record with its old name.
 
 #include "platform/corvane/container/ICnrEditHandler.h"
 
+class KeyTree;
+
 class KeyTreeEditHandler : public ICnrEditHandler {
+public:
+    explicit KeyTreeEditHandler(KeyTree* tree) : tree_(tree) {}
+
 protected:
     bool endEdit(ICnrEditEvent& event) override;
+
+private:
+    KeyTree* tree_;
 };

@@ -1,11 +1,14 @@
 #include "ui/KeyTreeFocusHandler.h"
 
+#include "ui/KeyRecord.h"
 #include "ui/KeyTree.h"
 
 bool KeyTreeFocusHandler::gotFocus(IWindowEvent&)
 {
-    if (ICnrObj* record = tree_->cursoredObject())
+    if (ICnrObj* record = tree_->cursoredObject()) {
         tree_->setSelected(record);
+        tree_->updateMenuBarForKey(static_cast<KeyRecord*>(record));
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "store/ValueType.h"
 #include "ui/KeyTree.h"
 #include "ui/MainWindow.h"
+#include "ui/values/ValueList.h"
 
 namespace {
 constexpr unsigned long generalHelpPanel = 34010;
@@ -10,6 +11,8 @@ constexpr unsigned long generalHelpPanel = 34010;
 
 RegistryView* MainCommandHandler::targetView() const
 {
+    if (valueList->hasFocus())
+        return valueList;
     return keyTree;
 }
 

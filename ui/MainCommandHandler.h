@@ -7,6 +7,7 @@
 class KeyTree;
 class MainWindow;
 class RegistryView;
+class ValueList;
 
 class MainCommandHandler : public ICommandHandler {
 public:
@@ -36,8 +37,8 @@ public:
         modify = 8100,
     };
 
-    // The value list joins the fields, after keyTree, with the values.
-    MainCommandHandler(MainWindow* mainWindow, KeyTree* keyTree) : mainWindow(mainWindow), keyTree(keyTree) {}
+    MainCommandHandler(MainWindow* mainWindow, KeyTree* keyTree, ValueList* valueList)
+        : mainWindow(mainWindow), keyTree(keyTree), valueList(valueList) {}
 
 protected:
     bool command(ICommandEvent& event) override;
@@ -49,4 +50,5 @@ private:
 
     MainWindow* mainWindow;
     KeyTree* keyTree;
+    ValueList* valueList;
 };

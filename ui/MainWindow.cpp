@@ -11,6 +11,7 @@ namespace {
 enum : unsigned long {
     helpTableId = 33000,
     keyTreeId = 1003,
+    valueListId = 1004,
     menuId = 1000,
     acceleratorTableId = 1000,
     helpWindowTitle = 10250,
@@ -25,10 +26,11 @@ MainWindow::MainWindow(unsigned long frameId)
     : IFrameWindow(frameId, IFrameWindow::defaultStyle() | IFrameWindow::minimizedIcon | IFrameWindow::animated),
       helpWindow(helpTableId, this),
       keyTree(keyTreeId, this, this),
+      valueList(valueListId, this, this),
       menuBar(menuId, this),
       accelerators(acceleratorTableId, this),
       frameHandler(this),
-      commandHandler(this, &keyTree),
+      commandHandler(this, &keyTree, &valueList),
       notifyHandler(this)
 {
     // Until the settings name a size, the frame opens as the shell places new windows.
@@ -60,6 +62,7 @@ MainWindow::~MainWindow()
         saveSettings();
     // The canvas would take the tree's window with it.
     keyTree.setParent(this);
+    valueList.setParent(this);
     delete statusLine;
     delete splitCanvas;
 }

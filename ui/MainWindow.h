@@ -27,6 +27,7 @@
 #include "ui/KeyTree.h"
 #include "ui/MainHelpHandler.h"
 #include "ui/NotifyHandler.h"
+#include "ui/values/ValueList.h"
 
 #include <cstdint>
 
@@ -85,10 +86,10 @@ public:
 private:
     IStaticText* statusLine = nullptr;
     ISplitCanvas* splitCanvas = nullptr;
-    // The value list (1004) comes after the tree with the values.
 
 public:
     KeyTree keyTree;
+    ValueList valueList;
     IMenuBar menuBar;
 
 private:

@@ -153,10 +153,13 @@ void MainWindow::toggleSplitOrientation()
         verticalSplit = 1;
         menuBar.setText(splitBarItem, resourceLibrary.loadString(splitVerticalText));
     }
-    // The value list joins the tree here with the values, taking the rest.
+    // The window moved in last comes first: the list, then the tree on its left.
+    valueList.setParent(canvas);
+    valueList.setOwner(canvas);
     keyTree.setParent(canvas);
     keyTree.setOwner(canvas);
     canvas->setSplitWindowPercentage(&keyTree, splitPercentage);
+    canvas->setSplitWindowPercentage(&valueList, 100 - splitPercentage);
 
     setClient(canvas);
     // The status line outlives the canvas it was made for.

@@ -38,6 +38,11 @@ KeyTree* RegistryView::keyTree() const
     return &mainWindow_->keyTree;
 }
 
+ValueList* RegistryView::valueList() const
+{
+    return &mainWindow_->valueList;
+}
+
 IMenuBar* RegistryView::mainMenuBar() const
 {
     return &mainWindow_->menuBar;
@@ -61,7 +66,7 @@ void RegistryView::toggleExpand()
 
 void RegistryView::modify()
 {
-    // Values are edited in the value list, which brings its editors.
+    valueList()->editCursoredValue();
 }
 
 void RegistryView::newKey()
@@ -137,7 +142,8 @@ void RegistryView::newValue(std::uint8_t type)
     default:
         break;
     }
-    setValue(key, name.c_str(), type, data, length);
+    if (setValue(key, name.c_str(), type, data, length))
+        valueList()->addNewValue(owner, name, type, data, length);
     closeKey(key, 0);
 }
 

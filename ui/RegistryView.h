@@ -17,6 +17,7 @@ class IMenuBar;
 class IResourceLibrary;
 class KeyTree;
 class MainWindow;
+class ValueList;
 
 class RegistryView : public ICnrCtl, public ICnrHandler, public RegistryStore {
 public:
@@ -42,6 +43,7 @@ public:
     virtual void renameSelected() {}
 
     KeyTree* keyTree() const;
+    ValueList* valueList() const;
     IMenuBar* mainMenuBar() const;
     const IResourceLibrary& resourceLibrary() const;
     MainWindow* mainWindow() const { return mainWindow_; }

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, NewKeyNamingTest,
 
 using NewKeyTest = KeyTreeFixture;
 
-TEST_F(NewKeyTest, endingTheEditKeepsTheNameUntilRenamingExists)
+TEST_F(NewKeyTest, endingTheEditRenamesTheNewKey)
 {
     createKeys({"HKEY_USERS\\parent"});
     openWindow();
@@ -63,16 +63,19 @@ TEST_F(NewKeyTest, endingTheEditKeepsTheNameUntilRenamingExists)
     editor->setText("Renamed");
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_FALSE(window->keyTree.isEditing());
-    EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"), QStringList{"New Key #1"});
-    EXPECT_TRUE(keyExists("HKEY_USERS\\parent\\New Key #1"));
-    EXPECT_FALSE(keyExists("HKEY_USERS\\parent\\Renamed"));
+    EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"), QStringList{"Renamed"});
+    EXPECT_TRUE(keyExists("HKEY_USERS\\parent\\Renamed"));
+    EXPECT_FALSE(keyExists("HKEY_USERS\\parent\\New Key #1"));
 }
 
 TEST_F(NewKeyTest, myComputerTakesNoNewKey)
 {
     openWindow();
     view()->setCurrentIndex(row("My Computer"));
-    chooseMenuItem(*window, 2023);
+    QAction* item = menuAction(*window, 2023);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    window->keyTree.newKey();
     EXPECT_EQ(shownBelow("My Computer").size(), 6);
     EXPECT_FALSE(window->keyTree.isEditing());
 }
