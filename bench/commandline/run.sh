@@ -8,7 +8,7 @@ keys="${2:-100000}"
 values="${3:-10}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-program="$build/app/tovrin2"
+program="${TOVRIN2:-$build/app/tovrin2}"
 file="$work/bench.reg"
 "$build/bench/commandline/generate_registration_file" "$file" "$keys" "$values"
 echo "file: $keys keys, $((keys * values)) values, $(du -m "$file" | cut -f1) MB"
