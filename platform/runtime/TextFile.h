@@ -64,8 +64,11 @@ private:
     off_type bufferFileOffset_ = 0;
     std::size_t rawEnd_ = 0;
     bool endOfFile_ = false;
-    // Writing: the put area is the first part of buffer_, the rest (staging_) holds
-    // translated bytes until it is full or flushed.
+    // Writing: the put area is buffer_; staging_ holds translated bytes until it is
+    // full or flushed: a fixed block of the stream's own, so that the file is written
+    // in large pieces whatever the size of the buffer handed over (half of buffer_
+    // when that block cannot be had).
+    std::unique_ptr<char[]> stagingBlock_;
     char* staging_ = nullptr;
     std::size_t stagingSize_ = 0;
     std::size_t stagingUsed_ = 0;

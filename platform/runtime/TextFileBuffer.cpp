@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::size_t ownBufferSize = 16384;
+// Translated bytes leave for the file in pieces of this size.
+constexpr std::size_t stagingBlockSize = 65536;
 
 }
 
@@ -107,12 +109,18 @@ void TextFileBuffer::useBuffer(char* buffer, std::size_t size)
     } else if (mode_ == Mode::Read) {
         setg(buffer_, buffer_, buffer_);
     } else {
-        // Half for the characters, half for their translation: a full put area of
-        // plain text then leaves in one write.
-        const std::size_t putSize = size / 2;
-        staging_ = buffer_ + putSize;
-        stagingSize_ = size - putSize;
-        setp(buffer_, buffer_ + putSize);
+        if (!stagingBlock_)
+            stagingBlock_.reset(new (std::nothrow) char[stagingBlockSize]);
+        if (stagingBlock_) {
+            staging_ = stagingBlock_.get();
+            stagingSize_ = stagingBlockSize;
+            setp(buffer_, buffer_ + size);
+        } else {
+            const std::size_t putSize = size / 2;
+            staging_ = buffer_ + putSize;
+            stagingSize_ = size - putSize;
+            setp(buffer_, buffer_ + putSize);
+        }
     }
 }
 

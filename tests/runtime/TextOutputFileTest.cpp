@@ -155,7 +155,8 @@ TEST(TextOutputFile, FullDiskSetsBadbitWhileWriting)
     char buffer[16];
     TextOutputFile out("/dev/full");
     out.rdbuf()->pubsetbuf(buffer, sizeof buffer);
-    out << std::string(100, 'x');
+    // More than the stream holds back before it writes to the file.
+    out << std::string(1 << 18, 'x');
     EXPECT_TRUE(out.bad());
     EXPECT_FALSE(out.close());
 }
