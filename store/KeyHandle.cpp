@@ -5,6 +5,7 @@
 #include "platform/profile/Profile.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,10 +93,17 @@ KeyHandle parseKeyPath(const char* text)
         key.hasSubKey = 0;
     }
 
-    IResourceLibrary resources;
-    for (std::uint8_t code : parsedRoots) {
-        const RootEntry* entry = rootEntry(code);
-        if (resources.loadString(entry->nameId) == IString(root)) {
+    // The names come from the string table, read once: an import parses a path per key.
+    static const std::vector<std::string> rootNames = [] {
+        IResourceLibrary resources;
+        std::vector<std::string> names;
+        for (std::uint8_t code : parsedRoots)
+            names.push_back(resources.loadString(rootEntry(code)->nameId).text());
+        return names;
+    }();
+    for (std::size_t i = 0; i < rootNames.size(); ++i) {
+        if (rootNames[i] == root) {
+            const RootEntry* entry = rootEntry(parsedRoots[i]);
             key.kind = entry->kind;
             key.nativeHandle = entry->handle;
             return key;
