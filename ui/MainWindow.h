@@ -107,7 +107,4 @@ public:
 private:
     std::uint32_t verticalSplit = 0;
     std::uint32_t statusLineOn = 0;
-    // The key tree's share of the split canvas in percent, the value list taking
-    // the rest; kept here while the canvas holds no views to carry it.
-    std::uint32_t splitPercentage = 0;
 };

@@ -85,7 +85,8 @@ void MainWindow::saveSettings()
     if (!openSettings(application, true))
         return;
     if (splitCanvas)
-        writeDword(application, splitPercentageName, splitPercentage);
+        writeDword(application, splitPercentageName,
+                   static_cast<std::uint32_t>(splitCanvas->splitWindowPercentage(&keyTree)));
     writeDword(application, verticalSplitName, verticalSplit);
     writeDword(application, statusLineOnName, statusLineOn);
 
@@ -140,8 +141,9 @@ unsigned long MainWindow::storedSplitPercentage()
 
 void MainWindow::toggleSplitOrientation()
 {
-    if (!splitCanvas)
-        splitPercentage = storedSplitPercentage();
+    // The shares the user left on the canvas, or the stored one at the first call.
+    const unsigned long treeShare = splitCanvas ? splitCanvas->splitWindowPercentage(&keyTree) : storedSplitPercentage();
+    const unsigned long listShare = splitCanvas ? splitCanvas->splitWindowPercentage(&valueList) : 100 - treeShare;
 
     ISplitCanvas* canvas = nullptr;
     if (verticalSplit == 1) {
@@ -158,8 +160,8 @@ void MainWindow::toggleSplitOrientation()
     valueList.setOwner(canvas);
     keyTree.setParent(canvas);
     keyTree.setOwner(canvas);
-    canvas->setSplitWindowPercentage(&keyTree, splitPercentage);
-    canvas->setSplitWindowPercentage(&valueList, 100 - splitPercentage);
+    canvas->setSplitWindowPercentage(&keyTree, treeShare);
+    canvas->setSplitWindowPercentage(&valueList, listShare);
 
     setClient(canvas);
     // The status line outlives the canvas it was made for.

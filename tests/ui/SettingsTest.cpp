@@ -105,6 +105,35 @@ TEST_F(SettingsTest, theNextStartBringsTheSameLayoutBack)
     EXPECT_FALSE(menuAction(window, 2062)->isChecked());
 }
 
+TEST_F(SettingsTest, aSplitTheUserDraggedIsKeptAcrossTogglesAndExit)
+{
+    {
+        MainWindow window(1000);
+        window.widget()->show();
+        QSplitter* splitter = splitCanvasOf(window);
+        ASSERT_NE(splitter, nullptr);
+        // Drag the bar as a user does, from 30 to 60 percent of the canvas.
+        QSplitterHandle* bar = splitter->handle(1);
+        ASSERT_NE(bar, nullptr);
+        const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
+        const QPoint grip(bar->width() / 2, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(bar, grip + QPoint(total * 3 / 5 - splitter->sizes().at(0), 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(total * 3 / 5 - splitter->sizes().at(0), 0));
+        ASSERT_NEAR(100.0 * splitter->sizes().at(0) / total, 60.0, 1.0);
+        chooseMenuItem(window, 2063);
+        chooseMenuItem(window, 2063);
+        exitThroughTheMenu(window);
+    }
+    EXPECT_TRUE(settingsLines().contains("Split Percentage=#hex:3c000000")) << settingsLines().join('|').toStdString();
+    MainWindow window(1000);
+    window.widget()->show();
+    QSplitter* splitter = splitCanvasOf(window);
+    ASSERT_NE(splitter, nullptr);
+    const QList<int> sizes = splitter->sizes();
+    EXPECT_NEAR(100.0 * sizes.at(0) / (sizes.at(0) + sizes.at(1)), 60.0, 1.5);
+}
+
 TEST_F(SettingsTest, closingTheFrameOtherwiseSavesTooAndDestructionWithoutAClose)
 {
     {
