@@ -5,6 +5,7 @@
 #include "platform/corvane/container/IGString.h"
 #include "platform/corvane/container/IGUIColor.h"
 #include "platform/corvane/container/TextMetrics.h"
+#include "platform/corvane/container/TextWidths.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMessageBox.h"
 #include "store/ValueType.h"
@@ -14,8 +15,6 @@
 #include "ui/values/StoreNames.h"
 #include "ui/values/ValueRecord.h"
 
-#include <QFontMetrics>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -265,8 +264,7 @@ bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
 {
     // The column may grow to the list's right edge: its room is what the list
     // shows right of the column's start, or the column itself when wider.
-    QWidget* view = widget();
-    const long room = std::max(rect.width(), view ? view->contentsRect().width() - rect.position().x() : 0L);
+    const long room = std::max(rect.width(), contentsWidth(*this) - rect.position().x());
     const long cap = room - 2 * charWidth_ - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     maxChars_ = std::max(charWidth_ > 0 ? cap / charWidth_ : 0, minChars_);
 
@@ -274,25 +272,13 @@ bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
     // but names and strings of other scripts) are measured by adding up the
     // widths of their characters, which is what makes a pass over 100,000 values
     // cheap. Once the column reaches the cap no text can change it.
-    const QFontMetrics metrics(font().qtFont());
-    long advances[128];
-    for (int ch = 0; ch < 128; ++ch)
-        advances[ch] = metrics.horizontalAdvance(QChar(ch));
-    auto widthOf = [&](const std::string& text) {
-        long width = 0;
-        for (const char ch : text) {
-            if (static_cast<unsigned char>(ch) >= 128)
-                return long(metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))));
-            width += advances[static_cast<unsigned char>(ch)];
-        }
-        return width;
-    };
+    const TextWidths widths(font());
     std::string text;
     bool changed = false;
     ObjectCursor cursor(*this, nullptr, true);
     for (ICnrObj* object = cursor.first(); object && dataWidth_ < cap; object = cursor.next()) {
         formatValue(*static_cast<ValueRecord*>(object), maxChars_, texts_, text);
-        const long width = widthOf(text);
+        const long width = widths.of(text);
         if (dataWidth_ < width) {
             const long widened = std::min(width, cap);
             if (widened != dataWidth_) {

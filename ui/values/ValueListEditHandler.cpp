@@ -8,10 +8,6 @@
 #include "ui/values/ValueList.h"
 #include "ui/values/ValueRecord.h"
 
-#include <QMetaObject>
-#include <QPointer>
-#include <QWidget>
-
 #include <limits>
 #include <optional>
 
@@ -56,11 +52,7 @@ bool ValueListEditHandler::beginEdit(ICnrEditEvent& event)
     } else if (column == &list_->dataColumn() && record->valueType() != ValueTypeString) {
         list_->closeEdit();
         // After this edit has wound down: the command opens the value's editor.
-        IWindow* frame = list_->mainWindow();
-        QMetaObject::invokeMethod(
-            list_->widget(),
-            [frame] { WindowLink::sendCommand(frame, IWindowEvent::command, modifyCommand, ICommandEvent::menu); },
-            Qt::QueuedConnection);
+        WindowLink::postCommand(list_->mainWindow(), IWindowEvent::command, modifyCommand, ICommandEvent::menu);
     }
     return false;
 }

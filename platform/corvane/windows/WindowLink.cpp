@@ -9,6 +9,8 @@
 #include "platform/corvane/windows/IWindowEvent.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -106,6 +108,21 @@ bool WindowLink::sendCommand(IWindow* window, unsigned long eventId, unsigned lo
                 return frame->systemCommandDefault(commandId);
     }
     return false;
+}
+
+void WindowLink::postCommand(IWindow* window, unsigned long eventId, unsigned long commandId, unsigned long source)
+{
+    QWidget* widget = window ? window->widget() : nullptr;
+    if (!widget)
+        return;
+    QPointer<QWidget> alive(widget);
+    QMetaObject::invokeMethod(
+        widget,
+        [alive, window, eventId, commandId, source] {
+            if (alive)
+                sendCommand(window, eventId, commandId, source);
+        },
+        Qt::QueuedConnection);
 }
 
 bool WindowLink::eventFilter(QObject* watched, QEvent* event)
