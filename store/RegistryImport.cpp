@@ -83,41 +83,48 @@ std::uint64_t readStringPieces(StreamCursor& cursor, std::string& data, std::uin
 
 // Reads hexadecimal entries, continued over lines by a backslash. False when an
 // entry holds no digit (the stream is then failed). Holds at most limit bytes.
+// Every character is looked at once before it is taken: this loop reads most of an
+// import's bytes.
 bool readHexEntries(StreamCursor& cursor, std::string& data, std::uint64_t limit, std::uint64_t& count)
 {
     bool continued = false;
     count = 0;
-    while (true) {
-        while (StreamCursor::isBlank(cursor.peek()))
+    int ch = cursor.peek();
+    while (ch != StreamCursor::end) {
+        if (StreamCursor::isBlank(ch)) {
             cursor.take();
-        int ch = cursor.peek();
-        if (ch == StreamCursor::end)
-            break;
-        if (ch == '\\') {
+        } else if (ch == '\\') {
             cursor.take();
             continued = true;
-            continue;
-        }
-        if (StreamCursor::isLineEnd(ch)) {
+        } else if (StreamCursor::isLineEnd(ch)) {
             if (!continued)
                 break;
             cursor.take();
             continued = false;
-            continue;
-        }
-        std::uint8_t byte = 0;
-        if (!readHexNumber(cursor, byte))
-            return false;
-        if (count < limit)
-            data += static_cast<char>(byte);
-        ++count;
-        // The separator is never a line end: that would swallow the next value line.
-        int separator = cursor.peek();
-        if (separator != StreamCursor::end && !StreamCursor::isLineEnd(separator)) {
+        } else {
+            int digit = StreamCursor::hexValue(ch);
+            if (digit < 0) {
+                cursor.fail();
+                return false;
+            }
+            std::uint8_t byte = 0;
+            do {
+                cursor.take();
+                byte = static_cast<std::uint8_t>((byte << 4) | digit);
+                ch = cursor.peek();
+                digit = StreamCursor::hexValue(ch);
+            } while (digit >= 0);
+            if (count < limit)
+                data += static_cast<char>(byte);
+            ++count;
+            // The separator is never a line end: that would swallow the next value line.
+            if (ch == StreamCursor::end || StreamCursor::isLineEnd(ch))
+                continue;
             cursor.take();
-            if (separator == '\\')
+            if (ch == '\\')
                 continued = true;
         }
+        ch = cursor.peek();
     }
     return true;
 }
