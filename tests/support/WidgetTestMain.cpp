@@ -1,21 +1,14 @@
-// Runs the key tree's collation tests under en_US.UTF-8 when the machine has that
-// locale; they skip themselves otherwise.
+// Widget tests run on real widgets of the offscreen platform unless the environment
+// names another: no display is needed, and text metrics are those of the machine's fonts.
 
 #include "platform/corvane/windows/IApplication.h"
 
 #include <QApplication>
 
-#include <cstdlib>
-#include <locale.h>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (locale_t english = newlocale(LC_ALL_MASK, "en_US.UTF-8", static_cast<locale_t>(nullptr))) {
-        freelocale(english);
-        setenv("LC_ALL", "en_US.UTF-8", 1);
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);

@@ -1,10 +1,11 @@
-// Runs the collation tests under en_US.UTF-8 when the machine has that locale.
+// Widget tests that sort texts: they run under en_US.UTF-8 when the machine has that
+// locale (tests that need it skip themselves otherwise), on the offscreen platform
+// unless the environment names another.
 
 #include "platform/corvane/windows/IApplication.h"
 
 #include <QApplication>
 
-#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 
