@@ -4,7 +4,7 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/IMessageBox.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 constexpr unsigned long mainFrameId = 1000;

@@ -1,8 +1,8 @@
 #include "ui/RegistryView.h"
 
-#include "ui/KeyRecord.h"
-#include "ui/KeyTree.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/window/MainWindow.h"
 #include "store/ValueType.h"
 
 #include <string>

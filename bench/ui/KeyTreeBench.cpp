@@ -11,8 +11,8 @@
 
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/keldra/Keldra.h"
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "platform/corvane/windows/IApplication.h"
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
 
 #include <QPixmap>

@@ -3,7 +3,7 @@
 
 #include "KeyTreeFixture.h"
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QLineEdit>
 #include <QTreeView>

@@ -3,8 +3,8 @@
 
 #include "KeyTreeFixture.h"
 
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/corvane/container/CnrModel.h"
 #include "store/RegistryStore.h"
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <QTreeView>
 

@@ -4,7 +4,7 @@
 #include "KeyTreeFixture.h"
 
 #include "store/RegistryStore.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QLineEdit>
 #include <QTreeView>

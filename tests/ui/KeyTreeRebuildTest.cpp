@@ -5,8 +5,8 @@
 #include "KeyTreeFixture.h"
 
 #include "store/RegistryStore.h"
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

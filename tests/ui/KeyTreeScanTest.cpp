@@ -5,7 +5,7 @@
 
 #include "KeyTreeFixture.h"
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QTreeView>
 

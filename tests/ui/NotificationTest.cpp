@@ -8,7 +8,7 @@
 #include "platform/corvane/core/IThreadFn.h"
 #include "platform/corvane/windows/ModalAnswerer.h"
 #include "store/NotifyEvent.h"
-#include "ui/NotifyHandler.h"
+#include "ui/window/NotifyHandler.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QImage>

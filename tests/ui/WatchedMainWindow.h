@@ -2,7 +2,7 @@
 // The main window with its tree operations watched: what the key tree will do
 // there is not built yet, but when the window asks for it is.
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 
 #include "platform/corvane/windows/ModalAnswerer.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/values/KeyDeletion.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyDeletion.h"
 #include "ui/values/ValueRecord.h"
 
 using Names = std::vector<std::string>;

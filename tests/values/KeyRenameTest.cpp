@@ -6,8 +6,8 @@
 
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/values/KeyRename.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyRename.h"
 
 using Names = std::vector<std::string>;
 

@@ -6,9 +6,9 @@
 #include "platform/corvane/container/ICnrMenuHandler.h"
 #include "platform/corvane/windows/ICommandHandler.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/values/KeyTreePopUpMenu.h"
-#include "ui/values/MenuBarState.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTreePopUpMenu.h"
+#include "ui/MenuBarState.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QAction>

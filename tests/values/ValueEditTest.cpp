@@ -9,7 +9,7 @@
 #include "platform/corvane/windows/WindowLink.h"
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "ValueListFixture.h"
 
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QFile>

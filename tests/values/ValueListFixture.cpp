@@ -2,7 +2,7 @@
 
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QLineEdit>

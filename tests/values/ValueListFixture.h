@@ -7,7 +7,7 @@
 #include "../ui/MainWindowFixture.h"
 
 #include "store/KeyHandle.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
 
 #include <QImage>

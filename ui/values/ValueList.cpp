@@ -9,10 +9,10 @@
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMessageBox.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/values/MenuBarState.h"
-#include "ui/values/ScopedKey.h"
-#include "ui/values/StoreNames.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/MenuBarState.h"
+#include "store/ScopedKey.h"
+#include "store/StoreNames.h"
 #include "ui/values/ValueRecord.h"
 
 

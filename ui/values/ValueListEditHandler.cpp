@@ -4,7 +4,7 @@
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/WindowLink.h"
 #include "store/ValueType.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
 #include "ui/values/ValueRecord.h"
 

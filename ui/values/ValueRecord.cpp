@@ -2,9 +2,9 @@
 
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/values/ScopedKey.h"
-#include "ui/values/StoreNames.h"
+#include "ui/tree/KeyRecord.h"
+#include "store/ScopedKey.h"
+#include "store/StoreNames.h"
 #include "ui/values/ValueList.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "ui/MainFrameHandler.h"
+#include "ui/window/MainFrameHandler.h"
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 bool MainFrameHandler::closed(IWindowEvent& event)
 {

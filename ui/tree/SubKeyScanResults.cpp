@@ -1,4 +1,4 @@
-#include "ui/SubKeyScanResults.h"
+#include "ui/tree/SubKeyScanResults.h"
 
 #include "platform/corvane/core/IWindow.h"
 

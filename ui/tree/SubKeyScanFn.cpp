@@ -1,7 +1,7 @@
-#include "ui/SubKeyScanFn.h"
+#include "ui/tree/SubKeyScanFn.h"
 
 #include "store/RegistryStore.h"
-#include "ui/SubKeyNames.h"
+#include "ui/tree/SubKeyNames.h"
 
 void SubKeyScanFn::run()
 {

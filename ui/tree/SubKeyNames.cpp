@@ -1,4 +1,4 @@
-#include "ui/SubKeyNames.h"
+#include "ui/tree/SubKeyNames.h"
 
 #include "store/RegistryStore.h"
 

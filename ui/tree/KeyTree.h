@@ -12,10 +12,10 @@
 // Everything here runs on the first thread.
 
 #include "platform/corvane/container/ControlPointerHandler.h"
-#include "ui/KeyTreeCnrHandler.h"
-#include "ui/KeyTreeEditHandler.h"
-#include "ui/KeyTreeFocusHandler.h"
-#include "ui/KeyTreeMenuHandler.h"
+#include "ui/tree/KeyTreeCnrHandler.h"
+#include "ui/tree/KeyTreeEditHandler.h"
+#include "ui/tree/KeyTreeFocusHandler.h"
+#include "ui/tree/KeyTreeMenuHandler.h"
 #include "ui/RegistryView.h"
 #include "ui/ViewKeyboardHandler.h"
 

@@ -1,11 +1,11 @@
 // The main window's key tree: its rebuild from the fixed roots and the opened
 // profile files, and its refresh.
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include "platform/corvane/container/ICnrAllocator.h"
-#include "ui/KeyRecord.h"
-#include "ui/WaitPointer.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/WaitPointer.h"
 
 #include <vector>
 

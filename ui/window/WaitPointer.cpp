@@ -1,4 +1,4 @@
-#include "ui/WaitPointer.h"
+#include "ui/window/WaitPointer.h"
 
 #include "platform/corvane/windows/IFrameWindow.h"
 #include "platform/corvane/windows/WinPointer.h"

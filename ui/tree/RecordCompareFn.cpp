@@ -1,4 +1,4 @@
-#include "ui/RecordCompareFn.h"
+#include "ui/tree/RecordCompareFn.h"
 
 #include "platform/corvane/container/ICnrObj.h"
 

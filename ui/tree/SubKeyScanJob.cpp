@@ -1,4 +1,4 @@
-#include "ui/SubKeyScanJob.h"
+#include "ui/tree/SubKeyScanJob.h"
 
 void SubKeyScanJob::addGroup(const KeyRecord& parent)
 {

@@ -1,6 +1,6 @@
 // The main window's settings in the user profile, its split canvas and its status line.
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include "platform/corvane/windows/IColor.h"
 #include "platform/corvane/windows/IFont.h"
@@ -8,7 +8,7 @@
 #include "platform/corvane/windows/IStaticText.h"
 #include "store/KeyHandle.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "ui/KeyTreeEditHandler.h"
+#include "ui/tree/KeyTreeEditHandler.h"
 
-#include "ui/KeyRecord.h"
-#include "ui/KeyTree.h"
-#include "ui/values/KeyRename.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/tree/KeyRename.h"
 
 bool KeyTreeEditHandler::endEdit(ICnrEditEvent& event)
 {

@@ -1,8 +1,8 @@
-#include "ui/NotifyHandler.h"
+#include "ui/window/NotifyHandler.h"
 
 #include "platform/corvane/windows/IMessageBox.h"
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <memory>
 #include <sstream>

@@ -22,11 +22,11 @@
 #include "platform/corvane/windows/IHelpWindow.h"
 #include "platform/corvane/windows/IMenuBar.h"
 #include "store/RegistryStore.h"
-#include "ui/MainCommandHandler.h"
-#include "ui/MainFrameHandler.h"
-#include "ui/KeyTree.h"
-#include "ui/MainHelpHandler.h"
-#include "ui/NotifyHandler.h"
+#include "ui/window/MainCommandHandler.h"
+#include "ui/window/MainFrameHandler.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/window/MainHelpHandler.h"
+#include "ui/window/NotifyHandler.h"
 #include "ui/values/ValueList.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "ui/KeyTreeFocusHandler.h"
+#include "ui/tree/KeyTreeFocusHandler.h"
 
-#include "ui/KeyRecord.h"
-#include "ui/KeyTree.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTree.h"
 
 bool KeyTreeFocusHandler::gotFocus(IWindowEvent&)
 {

@@ -9,7 +9,7 @@
 // dropped, and close returns only when no scan runs any more.
 
 #include "platform/corvane/core/IString.h"
-#include "ui/SubKeyScanJob.h"
+#include "ui/tree/SubKeyScanJob.h"
 
 #include <condition_variable>
 #include <cstddef>

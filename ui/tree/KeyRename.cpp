@@ -1,9 +1,9 @@
-#include "ui/values/KeyRename.h"
+#include "ui/tree/KeyRename.h"
 
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/values/ScopedKey.h"
-#include "ui/values/StoreNames.h"
+#include "ui/tree/KeyRecord.h"
+#include "store/ScopedKey.h"
+#include "store/StoreNames.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "ui/MainCommandHandler.h"
+#include "ui/window/MainCommandHandler.h"
 
 #include "store/ValueType.h"
-#include "ui/KeyTree.h"
-#include "ui/MainWindow.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "ui/KeyTree.h"
+#include "ui/tree/KeyTree.h"
 
 #include "platform/corvane/container/ICnrAllocator.h"
 #include "platform/corvane/container/ICollation.h"
 #include "platform/corvane/core/IReference.h"
 #include "platform/corvane/windows/IFont.h"
-#include "ui/KeyRecord.h"
-#include "ui/MainWindow.h"
-#include "ui/SubKeyNames.h"
-#include "ui/SubKeyScanFn.h"
-#include "ui/SubKeyScanResults.h"
-#include "ui/WaitPointer.h"
-#include "ui/values/KeyDeletion.h"
-#include "ui/values/MenuBarState.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/window/MainWindow.h"
+#include "ui/tree/SubKeyNames.h"
+#include "ui/tree/SubKeyScanFn.h"
+#include "ui/tree/SubKeyScanResults.h"
+#include "ui/window/WaitPointer.h"
+#include "ui/tree/KeyDeletion.h"
+#include "ui/MenuBarState.h"
 
 #include <algorithm>
 #include <cstdlib>

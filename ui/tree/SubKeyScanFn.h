@@ -5,8 +5,8 @@
 // records that still exist. It touches no record, window or store of the tree.
 
 #include "platform/corvane/core/IThreadFn.h"
-#include "ui/SubKeyScanJob.h"
-#include "ui/SubKeyScanResults.h"
+#include "ui/tree/SubKeyScanJob.h"
+#include "ui/tree/SubKeyScanResults.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include "platform/corvane/windows/IMessageBox.h"
 #include "platform/corvane/windows/ISplitCanvas.h"

@@ -1,9 +1,9 @@
-#include "ui/KeyTreeCnrHandler.h"
+#include "ui/tree/KeyTreeCnrHandler.h"
 
-#include "ui/KeyRecord.h"
-#include "ui/KeyTree.h"
-#include "ui/MainWindow.h"
-#include "ui/RecordCompareFn.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/window/MainWindow.h"
+#include "ui/tree/RecordCompareFn.h"
 
 bool KeyTreeCnrHandler::emphasisChanged(ICnrEmphasisEvent& event)
 {

@@ -1,4 +1,4 @@
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 
 #include "platform/corvane/container/ICnrCtl.h"
 #include "store/RegistryStore.h"

@@ -1,7 +1,7 @@
-#include "ui/KeyTreeMenuHandler.h"
+#include "ui/tree/KeyTreeMenuHandler.h"
 
-#include "ui/KeyTree.h"
-#include "ui/values/KeyTreePopUpMenu.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/tree/KeyTreePopUpMenu.h"
 
 bool KeyTreeMenuHandler::makePopUpMenu(ICnrMenuEvent& event)
 {

@@ -7,7 +7,7 @@
 // A scan may cover a hundred thousand groups, so the names and paths lie in two
 // shared buffers rather than in strings of their own.
 
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 
 #include <cstddef>
 #include <cstdint>

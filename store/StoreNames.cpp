@@ -1,4 +1,4 @@
-#include "ui/values/StoreNames.h"
+#include "store/StoreNames.h"
 
 #include <algorithm>
 

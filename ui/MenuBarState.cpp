@@ -1,9 +1,9 @@
-#include "ui/values/MenuBarState.h"
+#include "ui/MenuBarState.h"
 
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMenuBar.h"
-#include "ui/KeyRecord.h"
+#include "ui/tree/KeyRecord.h"
 
 namespace {
 

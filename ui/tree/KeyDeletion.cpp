@@ -1,11 +1,11 @@
-#include "ui/values/KeyDeletion.h"
+#include "ui/tree/KeyDeletion.h"
 
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMessageBox.h"
 #include "store/ValueType.h"
-#include "ui/KeyRecord.h"
-#include "ui/KeyTree.h"
-#include "ui/values/ScopedKey.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTree.h"
+#include "store/ScopedKey.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/MainHelpHandler.h"
+#include "ui/window/MainHelpHandler.h"
 
 bool MainHelpHandler::keysHelpId(IWindowEvent& event)
 {

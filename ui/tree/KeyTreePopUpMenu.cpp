@@ -1,10 +1,10 @@
-#include "ui/values/KeyTreePopUpMenu.h"
+#include "ui/tree/KeyTreePopUpMenu.h"
 
 #include "platform/corvane/container/ICnrMenuHandler.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IPopUpMenu.h"
-#include "ui/KeyRecord.h"
-#include "ui/KeyTree.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/tree/KeyTree.h"
 
 namespace {
 
