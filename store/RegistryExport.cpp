@@ -1,6 +1,7 @@
 // Writing registration-entries files and their print form.
 
 #include "store/RegistryServiceStore.h"
+#include "store/ScopedKey.h"
 
 #include "platform/corvane/core/IResourceLibrary.h"
 
@@ -170,21 +171,19 @@ int RegistryServiceStore::exportKey(std::ostream& out, KeyHandle& root, IString 
     const char* eol = printMode ? "\r\n" : "\n";
     out << '[' << path.text() << ']' << eol;
 
-    KeyHandle key;
-    if (!openSubKey(root, subKey, AccessRead, key))
+    ScopedKey opened(*this);
+    if (!opened.openSubKey(root, subKey, AccessRead))
         return 0;
+    KeyHandle& key = opened.handle();
     int subKeys = 0, maxSubKeyLength = 0, values = 0, maxValueNameLength = 0;
     std::uint32_t maxValueLength = 0;
-    if (!queryKeyInfo(key, &subKeys, &maxSubKeyLength, &values, &maxValueNameLength, &maxValueLength)) {
-        closeKey(key, 0);
+    if (!queryKeyInfo(key, &subKeys, &maxSubKeyLength, &values, &maxValueNameLength, &maxValueLength))
         return 1;
-    }
     if (values > 0)
         exportValues(out, key, values, maxValueNameLength + 1, static_cast<int>(maxValueLength + 1), printMode);
     out << eol;
     if (subKeys > 0)
         exportSubKeys(out, key, path, subKeys, maxSubKeyLength + 1, printMode);
-    closeKey(key, 0);
     return 1;
 }
 

@@ -10,6 +10,7 @@
 // operations, so a derived store exports and imports whatever it serves.
 
 #include "store/KeyHandle.h"
+#include "store/StreamPos.h"
 #include "store/ValueType.h"
 
 #include "platform/corvane/core/IString.h"
@@ -19,12 +20,6 @@
 #include <ostream>
 
 class IWindow;
-
-// A position in an import stream; NoStart when no start was found, NoEnd (0) when
-// no end was.
-using StreamPos = std::int64_t;
-inline constexpr StreamPos NoStart = -1;
-inline constexpr StreamPos NoEnd = 0;
 
 class RegistryServiceStore {
 public:

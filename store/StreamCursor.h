@@ -4,7 +4,7 @@
 // a sentry each time, which would dominate the import. End of stream and failures are
 // recorded in the stream's state as its own operations would record them.
 
-#include "store/RegistryServiceStore.h"
+#include "store/StreamPos.h"
 
 #include <istream>
 #include <streambuf>

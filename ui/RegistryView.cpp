@@ -3,6 +3,7 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyTree.h"
 #include "ui/window/MainWindow.h"
+#include "store/ScopedKey.h"
 #include "store/ValueType.h"
 
 #include <string>
@@ -76,22 +77,21 @@ void RegistryView::newKey()
     if (!parent)
         return;
     IString path;
-    KeyHandle parentKey;
-    if (!openSubKey(parent->rootKey(), parent->subKeyPath(path), keyReadAccess, parentKey))
+    ScopedKey parentKey(*this);
+    if (!parentKey.openSubKey(parent->rootKey(), parent->subKeyPath(path), keyReadAccess))
         return;
 
     const std::string base = resourceLibrary().loadString(newKeyText).text();
     std::string name;
     for (int n = 1; n <= lastNewKeyNumber; ++n) {
         name = base + std::to_string(n);
-        KeyHandle probe;
-        if (!openSubKey(parentKey, name.c_str(), queryValueAccess, probe))
+        ScopedKey probe(*this);
+        if (!probe.openSubKey(parentKey.handle(), name.c_str(), queryValueAccess))
             break;
-        closeKey(probe, 0);
     }
 
-    KeyHandle created;
-    if (createSubKey(parentKey, name.c_str(), created)) {
+    ScopedKey created(*this);
+    if (created.open([&](KeyHandle& key) { return createSubKey(parentKey.handle(), name.c_str(), key); })) {
         auto* record = new KeyRecord(name, parent, parent->sharedRootKey(), KeyRecordSubKey);
         record->setReadOnly(false);
         tree->addObject(record, parent);
@@ -100,9 +100,7 @@ void RegistryView::newKey()
         else
             tree->expand(parent);
         tree->editObject(record);
-        closeKey(created, 0);
     }
-    closeKey(parentKey, 0);
 }
 
 void RegistryView::newValue(std::uint8_t type)
@@ -111,8 +109,8 @@ void RegistryView::newValue(std::uint8_t type)
     if (!owner)
         return;
     IString path;
-    KeyHandle key;
-    if (!openSubKey(owner->rootKey(), owner->subKeyPath(path), setValueAccess, key))
+    ScopedKey key(*this);
+    if (!key.openSubKey(owner->rootKey(), owner->subKeyPath(path), setValueAccess))
         return;
 
     const std::string base = resourceLibrary().loadString(newValueText).text();
@@ -120,7 +118,7 @@ void RegistryView::newValue(std::uint8_t type)
     for (unsigned long n = 1;; ++n) {
         name = base + std::to_string(n);
         std::uint32_t size = 0;
-        if (!queryValue(key, name.c_str(), nullptr, nullptr, &size))
+        if (!queryValue(key.handle(), name.c_str(), nullptr, nullptr, &size))
             break;
     }
 
@@ -142,9 +140,8 @@ void RegistryView::newValue(std::uint8_t type)
     default:
         break;
     }
-    if (setValue(key, name.c_str(), type, data, length))
+    if (setValue(key.handle(), name.c_str(), type, data, length))
         valueList()->addNewValue(owner, name, type, data, length);
-    closeKey(key, 0);
 }
 
 bool RegistryView::enter(ICnrEvent&)

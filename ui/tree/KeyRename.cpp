@@ -1,124 +1,22 @@
 #include "ui/tree/KeyRename.h"
 
-#include "store/ValueType.h"
-#include "ui/tree/KeyRecord.h"
+#include "store/RegistryStore.h"
 #include "store/ScopedKey.h"
 #include "store/StoreNames.h"
+#include "store/SubtreeCopy.h"
+#include "store/ValueType.h"
+#include "ui/tree/KeyRecord.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr std::uint8_t parentAccess = AccessCreateSubKey | AccessEnumerateSubKeys | AccessRead;
-constexpr std::uint8_t sourceAccess = AccessEnumerateSubKeys | AccessRead;
 
 bool keyExists(RegistryStore& store, const KeyHandle& parent, const char* name)
 {
     ScopedKey probe(store);
     return probe.openSubKey(parent, name, AccessQueryValue);
-}
-
-// A name as the store gave it, up to its NUL whether or not the length counts it.
-std::string storedName(const std::vector<char>& buffer, int length)
-{
-    return std::string(buffer.data(), strnlen(buffer.data(), std::min(buffer.size(), std::size_t(length))));
-}
-
-// Names of the values of key, as the store enumerates them; false on any failure.
-bool valueNames(RegistryStore& store, const KeyHandle& key, std::vector<std::string>& names)
-{
-    int count = 0;
-    int longest = 0;
-    std::uint32_t longestData = 0;
-    if (!store.queryKeyInfo(key, nullptr, nullptr, &count, &longest, &longestData))
-        return false;
-    std::vector<char> name(static_cast<std::size_t>(longest) + 1);
-    std::vector<std::uint8_t> data(std::size_t{longestData} + 1);
-    for (int index = 0; index < count; ++index) {
-        int nameLength = static_cast<int>(name.size());
-        std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
-        std::uint8_t type = 0;
-        if (!store.enumValue(key, index, name.data(), &nameLength, &type, data.data(), &dataLength))
-            return false;
-        names.push_back(storedName(name, nameLength));
-    }
-    return true;
-}
-
-// Copies every value and sub-key of from into to, at every depth.
-bool copyTree(RegistryStore& store, const KeyHandle& from, const KeyHandle& to)
-{
-    int subKeys = 0;
-    int longestSubKey = 0;
-    int values = 0;
-    int longestName = 0;
-    std::uint32_t longestData = 0;
-    if (!store.queryKeyInfo(from, &subKeys, &longestSubKey, &values, &longestName, &longestData))
-        return false;
-
-    // What a new key holds before the copy (a profile application is made with a
-    // key of its own name): whatever the source does not have goes afterwards.
-    std::vector<std::string> placeholders;
-    if (!valueNames(store, to, placeholders))
-        return false;
-
-    std::vector<char> name(static_cast<std::size_t>(std::max(longestName, longestSubKey)) + 1);
-    std::vector<std::uint8_t> data(std::size_t{longestData} + 1);
-    std::vector<std::string> copied;
-    for (int index = 0; index < values; ++index) {
-        int nameLength = static_cast<int>(name.size());
-        std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
-        std::uint8_t type = 0;
-        if (!store.enumValue(from, index, name.data(), &nameLength, &type, data.data(), &dataLength))
-            return false;
-        copied.push_back(storedName(name, nameLength));
-        if (!store.setValue(to, copied.back().empty() ? nullptr : copied.back().c_str(), type, data.data(), dataLength))
-            return false;
-    }
-    for (const std::string& placeholder : placeholders)
-        if (std::find(copied.begin(), copied.end(), placeholder) == copied.end() &&
-            !store.deleteValue(to, placeholder.c_str()))
-            return false;
-
-    std::vector<std::string> children;
-    for (int index = 0; index < subKeys; ++index) {
-        int nameLength = static_cast<int>(name.size());
-        if (!store.enumSubKey(from, index, name.data(), &nameLength))
-            return false;
-        children.push_back(storedName(name, nameLength));
-    }
-    for (const std::string& child : children) {
-        ScopedKey source(store);
-        ScopedKey target(store);
-        if (!source.openSubKey(from, child.c_str(), sourceAccess) || !target.createSubKey(to, child.c_str()) ||
-            !copyTree(store, source.handle(), target.handle()))
-            return false;
-    }
-    return true;
-}
-
-// Moves parent's sub-key from to the free name to: copy first, delete after. On
-// failure the copy is removed and from stays as it was.
-bool moveKey(RegistryStore& store, const KeyHandle& parent, const std::string& from, const std::string& to)
-{
-    bool copied = false;
-    {
-        ScopedKey source(store);
-        ScopedKey target(store);
-        if (!source.openSubKey(parent, from.c_str(), sourceAccess))
-            return false;
-        if (!target.createSubKey(parent, to.c_str()))
-            return false;
-        copied = copyTree(store, source.handle(), target.handle());
-    }
-    if (!copied || !store.deleteSubKey(parent, from.c_str())) {
-        store.deleteSubKey(parent, to.c_str());
-        return false;
-    }
-    return true;
 }
 
 std::string freeKeyName(RegistryStore& store, const KeyHandle& parent, const std::string& base)
@@ -151,14 +49,14 @@ int renameKey(RegistryStore& store, const KeyRecord& record, const IString& newN
     if (!sameStoreName(handle, newName.view(), oldName)) {
         if (keyExists(store, handle, newName))
             return 0;
-        return moveKey(store, handle, oldName, newName.text()) ? 1 : 0;
+        return moveSubKey(store, handle, oldName, newName.text()) ? 1 : 0;
     }
     // Only the case differs: the store would take the new name for the old key.
     const std::string through = freeKeyName(store, handle, newName.text());
-    if (!moveKey(store, handle, oldName, through))
+    if (!moveSubKey(store, handle, oldName, through))
         return 0;
-    if (moveKey(store, handle, through, newName.text()))
+    if (moveSubKey(store, handle, through, newName.text()))
         return 1;
-    moveKey(store, handle, through, oldName);
+    moveSubKey(store, handle, through, oldName);
     return 0;
 }

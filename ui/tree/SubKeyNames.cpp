@@ -1,6 +1,7 @@
 #include "ui/tree/SubKeyNames.h"
 
 #include "store/RegistryStore.h"
+#include "store/ScopedKey.h"
 
 #include <cstring>
 #include <memory>
@@ -13,9 +14,10 @@ bool readSubKeyNames(RegistryStore& store, const KeyHandle& rootKey, const IStri
                      std::vector<IString>& names)
 {
     names.clear();
-    KeyHandle key;
-    if (!store.openSubKey(rootKey, subKeyPath, keyReadAccess, key))
+    ScopedKey opened(store);
+    if (!opened.openSubKey(rootKey, subKeyPath, keyReadAccess))
         return false;
+    const KeyHandle& key = opened.handle();
     int count = 0;
     int longest = 0;
     const bool queried = store.queryKeyInfo(key, &count, &longest, nullptr, nullptr, nullptr);
@@ -31,6 +33,5 @@ bool readSubKeyNames(RegistryStore& store, const KeyHandle& rootKey, const IStri
             names.emplace_back(buffer.get(), strnlen(buffer.get(), used));
         }
     }
-    store.closeKey(key, 0);
     return queried;
 }

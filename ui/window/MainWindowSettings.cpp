@@ -7,6 +7,7 @@
 #include "platform/corvane/windows/ISplitCanvas.h"
 #include "platform/corvane/windows/IStaticText.h"
 #include "store/KeyHandle.h"
+#include "store/ScopedKey.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
 
@@ -81,9 +82,10 @@ void MainWindow::writeDword(const KeyHandle& application, unsigned long nameId, 
 
 void MainWindow::saveSettings()
 {
-    KeyHandle application;
-    if (!openSettings(application, true))
+    ScopedKey settings(*this);
+    if (!settings.open([this](KeyHandle& key) { return openSettings(key, true); }))
         return;
+    const KeyHandle& application = settings.handle();
     if (splitCanvas)
         writeDword(application, splitPercentageName,
                    static_cast<std::uint32_t>(splitCanvas->splitWindowPercentage(&keyTree)));
@@ -96,13 +98,13 @@ void MainWindow::saveSettings()
     const std::string text = size.str();
     setValue(application, resourceLibrary.loadString(windowSizeName), ValueTypeString,
              reinterpret_cast<const std::uint8_t*>(text.c_str()), static_cast<std::uint32_t>(text.size() + 1));
-    closeKey(application, 0);
 }
 
 void MainWindow::loadSettings()
 {
-    KeyHandle application;
-    if (openSettings(application, false)) {
+    ScopedKey settings(*this);
+    if (settings.open([this](KeyHandle& key) { return openSettings(key, false); })) {
+        const KeyHandle& application = settings.handle();
         // Stored inverted, because the toggles below turn each once.
         std::uint32_t value = 0;
         if (readDword(application, verticalSplitName, value))
@@ -120,7 +122,6 @@ void MainWindow::loadSettings()
             const long height = comma ? leadingNumber(comma + 1) : 0;
             sizeTo(ISize(width, height));
         }
-        closeKey(application, 0);
     }
     toggleSplitOrientation();
     toggleStatusLine();
@@ -128,14 +129,13 @@ void MainWindow::loadSettings()
 
 unsigned long MainWindow::storedSplitPercentage()
 {
-    KeyHandle application;
-    if (!openSettings(application, false))
+    ScopedKey settings(*this);
+    if (!settings.open([this](KeyHandle& key) { return openSettings(key, false); }))
         return defaultSplitPercentage;
     std::uint32_t percentage = defaultSplitPercentage;
     // A share beyond the whole canvas would leave the list a negative one.
-    if (!readDword(application, splitPercentageName, percentage) || percentage > 100)
+    if (!readDword(settings.handle(), splitPercentageName, percentage) || percentage > 100)
         percentage = defaultSplitPercentage;
-    closeKey(application, 0);
     return percentage;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "platform/corvane/container/ICnrAllocator.h"
+#include "store/ScopedKey.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/WaitPointer.h"
 
@@ -40,13 +41,12 @@ void MainWindow::rebuildTree(bool expandRoot)
     keyTree.addObjectsAfter(roots, nullptr, computer);
 
     for (const IString& file : profileFiles) {
-        KeyHandle profile;
-        if (!openProfile(file, profile))
+        ScopedKey profile(*this);
+        if (!profile.open([&](KeyHandle& key) { return openProfile(file, key); }))
             continue;
-        auto* record = new KeyRecord(file, nullptr, KeyRecord::makeRootKey(profile), KeyRecordProfile);
+        auto* record = new KeyRecord(file, nullptr, KeyRecord::makeRootKey(profile.handle()), KeyRecordProfile);
         keyTree.addObject(record);
         keyTree.syncChildKeys(record, true);
-        closeKey(profile, 0);
     }
 
     keyTree.scanGrandchildren(computer);
