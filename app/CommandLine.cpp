@@ -5,7 +5,6 @@
 
 #include "platform/base/DosMemory.h"
 #include "platform/corvane/core/IResourceLibrary.h"
-#include "platform/corvane/windows/IMessageBox.h"
 #include "platform/runtime/TextFile.h"
 
 #include <cerrno>
@@ -40,7 +39,7 @@ public:
     IString lastKey;
 };
 
-void showUsage(int argc, char** argv, bool afterError)
+void showUsage(UsageDisplay display, int argc, char** argv, bool afterError)
 {
     IResourceLibrary resources;
     std::ostringstream text;
@@ -52,9 +51,7 @@ void showUsage(int argc, char** argv, bool afterError)
     }
     for (unsigned long id = 10231; id <= 10237; ++id)
         text << resources.loadString(id).text() << '\n';
-    IMessageBox box(nullptr);
-    box.setTitle(resources.loadString(10238));
-    box.show(IString(text.str()), IMessageBox::informationIcon | IMessageBox::okButton, 0);
+    display(resources.loadString(10238), IString(text.str()));
 }
 
 void exportKey(const IString& keyPath, const IString& fileName)
@@ -123,7 +120,7 @@ char** takeOptionValue(std::uint32_t* flag, IString* value, const char* option, 
     return next;
 }
 
-int processCommandLine(int argc, char** argv)
+int processCommandLine(int argc, char** argv, UsageDisplay display)
 {
     if (argc < 2)
         return 1;
@@ -177,7 +174,7 @@ int processCommandLine(int argc, char** argv)
     if (argumentError)
         usageWanted = 1;
     if (usageWanted) {
-        showUsage(argc, argv, argumentError != 0);
+        showUsage(display, argc, argv, argumentError != 0);
         return 0;
     }
     if (keyGiven)

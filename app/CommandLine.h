@@ -8,9 +8,14 @@
 
 #include <cstdint>
 
-// Reads the arguments and carries out the export and the import they ask for.
-// 1 when the main window is to be built, 0 when the program is to end.
-int processCommandLine(int argc, char** argv);
+// Shows the usage text under its title. The caller supplies it, so that the command
+// line itself needs no windows.
+using UsageDisplay = void (*)(const IString& title, const IString& text);
+
+// Reads the arguments and carries out the export and the import they ask for; the
+// usage goes to display. 1 when the main window is to be built, 0 when the program
+// is to end.
+int processCommandLine(int argc, char** argv, UsageDisplay display);
 
 // Takes the value of the option whose letter stands at option inside *entry: the rest
 // of that argument, or else the next argument unless there is none or it begins with a

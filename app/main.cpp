@@ -7,14 +7,23 @@
 #include "ui/window/MainWindow.h"
 
 namespace {
+
 constexpr unsigned long mainFrameId = 1000;
+
+void showUsageBox(const IString& title, const IString& text)
+{
+    IMessageBox box(nullptr);
+    box.setTitle(title);
+    box.show(text, IMessageBox::informationIcon | IMessageBox::okButton, 0);
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     IApplication::current().setArgs(argc, argv);
     try {
-        if (!processCommandLine(argc, argv))
+        if (!processCommandLine(argc, argv, showUsageBox))
             return 0;
         // Qt's widgets already use the window system's own coordinates, so the
         // orientation needs no setting. Both views are containers: the Tab key
