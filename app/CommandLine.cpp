@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "resources/ResourceIds.h"
 #include "store/RegistryServiceStore.h"
 #include "store/RegistryStore.h"
 
@@ -44,14 +45,14 @@ void showUsage(UsageDisplay display, int argc, char** argv, bool afterError)
     IResourceLibrary resources;
     std::ostringstream text;
     if (afterError) {
-        text << resources.loadString(10230).text();
+        text << resources.loadString(StringId::usageErrorText).text();
         for (int i = 1; i < argc; ++i)
             text << ' ' << argv[i];
         text << "\n\n";
     }
-    for (unsigned long id = 10231; id <= 10237; ++id)
+    for (unsigned long id = StringId::firstUsageLine; id <= StringId::lastUsageLine; ++id)
         text << resources.loadString(id).text() << '\n';
-    display(resources.loadString(10238), IString(text.str()));
+    display(resources.loadString(StringId::usageTitle), IString(text.str()));
 }
 
 void exportKey(const IString& keyPath, const IString& fileName)

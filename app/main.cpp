@@ -4,11 +4,10 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/IMessageBox.h"
+#include "resources/ResourceIds.h"
 #include "ui/window/MainWindow.h"
 
 namespace {
-
-constexpr unsigned long mainFrameId = 1000;
 
 void showUsageBox(const IString& title, const IString& text)
 {
@@ -29,7 +28,7 @@ int main(int argc, char** argv)
         // orientation needs no setting. Both views are containers: the Tab key
         // is to stop at each.
         ICnrCtl::setDefaultStyle(ICnrCtl::defaultStyle() | ICnrCtl::tabStop);
-        MainWindow mainWindow(mainFrameId);
+        MainWindow mainWindow(WindowId::mainFrame);
         IApplication::current().run();
     } catch (const IException& exception) {
         IMessageBox box(nullptr);

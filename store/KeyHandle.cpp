@@ -3,6 +3,7 @@
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/keldra/Keldra.h"
 #include "platform/profile/Profile.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 #include <vector>
@@ -17,14 +18,14 @@ struct RootEntry {
 };
 
 constexpr RootEntry roots[] = {
-    {RootClassesRoot, 10102, KeyKindRegistry, KeldraClassesRoot},
-    {RootCurrentUser, 10103, KeyKindRegistry, KeldraCurrentUser},
-    {RootLocalMachine, 10104, KeyKindRegistry, KeldraLocalMachine},
-    {RootUsers, 10105, KeyKindRegistry, KeldraUsers},
-    {RootCurrentConfig, 10106, KeyKindNone, 0},
-    {RootDynData, 10107, KeyKindNone, 0},
-    {RootSystemProfile, 10108, KeyKindProfile, ProfileSystem},
-    {RootUserProfile, 10109, KeyKindProfile, ProfileUser},
+    {RootClassesRoot, StringId::classesRootName, KeyKindRegistry, KeldraClassesRoot},
+    {RootCurrentUser, StringId::currentUserName, KeyKindRegistry, KeldraCurrentUser},
+    {RootLocalMachine, StringId::localMachineName, KeyKindRegistry, KeldraLocalMachine},
+    {RootUsers, StringId::usersName, KeyKindRegistry, KeldraUsers},
+    {RootCurrentConfig, StringId::currentConfigName, KeyKindNone, 0},
+    {RootDynData, StringId::dynDataName, KeyKindNone, 0},
+    {RootSystemProfile, StringId::systemProfileName, KeyKindProfile, ProfileSystem},
+    {RootUserProfile, StringId::userProfileName, KeyKindProfile, ProfileUser},
 };
 
 // The roots a key path may name, in the order they are compared.

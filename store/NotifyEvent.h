@@ -4,6 +4,7 @@
 
 #include "platform/corvane/core/IEvent.h"
 #include "platform/corvane/core/IString.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ enum NotifyCode : std::uint8_t {
 };
 
 // Event ids are this base plus the code.
-inline constexpr unsigned long NotifyEventBase = 0x1000;
+inline constexpr unsigned long NotifyEventBase = EventId::notifyBase;
 
 struct NotifyPayload {
     IString text;  // a file name or key path

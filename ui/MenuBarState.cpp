@@ -3,23 +3,10 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMenuBar.h"
+#include "resources/ResourceIds.h"
 #include "ui/tree/KeyRecord.h"
 
 namespace {
-
-enum : unsigned long {
-    closeProfileItem = 2008,
-    editMenu = 2021,
-    newKeyItem = 2023,
-    newStringItem = 2024,
-    newBinaryItem = 2025,
-    newDwordItem = 2026,
-    deleteItem = 2027,
-    renameItem = 2028,
-    modifyItem = 8100,
-    modifySeparator = 8200,
-    modifyText = 10141,
-};
 
 bool holds(const IMenuBar& menuBar, unsigned long id)
 {
@@ -35,7 +22,7 @@ bool holds(const IMenuBar& menuBar, unsigned long id)
 
 void updateMenuBarForKeyKind(IMenuBar& menuBar, std::uint8_t keyRecordKind)
 {
-    for (const unsigned long id : {modifyItem, modifySeparator})
+    for (const unsigned long id : {CommandId::modify, CommandId::modifySeparator})
         if (holds(menuBar, id))
             menuBar.deleteItem(id);
 
@@ -43,21 +30,21 @@ void updateMenuBarForKeyKind(IMenuBar& menuBar, std::uint8_t keyRecordKind)
     const bool profile = keyRecordKind == KeyRecordProfile;
     const bool root = keyRecordKind == KeyRecordRoot;
     const bool values = !computer && !profile;
-    menuBar.enableItem(newKeyItem, !computer);
-    menuBar.enableItem(newStringItem, values);
-    menuBar.enableItem(newBinaryItem, values);
-    menuBar.enableItem(newDwordItem, values);
-    menuBar.enableItem(deleteItem, values && !root);
-    menuBar.enableItem(closeProfileItem, profile);
-    menuBar.enableItem(renameItem, values && !root);
+    menuBar.enableItem(CommandId::newKey, !computer);
+    menuBar.enableItem(CommandId::newStringValue, values);
+    menuBar.enableItem(CommandId::newBinaryValue, values);
+    menuBar.enableItem(CommandId::newDwordValue, values);
+    menuBar.enableItem(CommandId::deleteSelected, values && !root);
+    menuBar.enableItem(CommandId::closeProfile, profile);
+    menuBar.enableItem(CommandId::renameSelected, values && !root);
 }
 
 void updateMenuBarForValueRow(IMenuBar& menuBar, const IResourceLibrary& strings, bool isDefault)
 {
-    if (!holds(menuBar, modifyItem)) {
-        menuBar.addAsFirst(IMenuItem(modifySeparator, IMenuItem::separator), editMenu);
-        menuBar.addAsFirst(IMenuItem(modifyItem).setText(strings.loadString(modifyText)), editMenu);
+    if (!holds(menuBar, CommandId::modify)) {
+        menuBar.addAsFirst(IMenuItem(CommandId::modifySeparator, IMenuItem::separator), MenuId::editMenu);
+        menuBar.addAsFirst(IMenuItem(CommandId::modify).setText(strings.loadString(StringId::modifyText)), MenuId::editMenu);
     }
-    menuBar.enableItem(deleteItem, !isDefault);
-    menuBar.enableItem(renameItem, !isDefault);
+    menuBar.enableItem(CommandId::deleteSelected, !isDefault);
+    menuBar.enableItem(CommandId::renameSelected, !isDefault);
 }

@@ -1,20 +1,15 @@
 #include "ui/RegistryView.h"
 
+#include "resources/ResourceIds.h"
+#include "store/ScopedKey.h"
+#include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyTree.h"
 #include "ui/window/MainWindow.h"
-#include "store/ScopedKey.h"
-#include "store/ValueType.h"
 
 #include <string>
 
 namespace {
-
-enum : unsigned long {
-    newKeyText = 10115,
-    newValueText = 10116,
-    generalHelpPanel = 34010,
-};
 
 enum : std::uint8_t {
     queryValueAccess = 1,
@@ -81,7 +76,7 @@ void RegistryView::newKey()
     if (!parentKey.openSubKey(parent->rootKey(), parent->subKeyPath(path), keyReadAccess))
         return;
 
-    const std::string base = resourceLibrary().loadString(newKeyText).text();
+    const std::string base = resourceLibrary().loadString(StringId::newKeyText).text();
     std::string name;
     for (int n = 1; n <= lastNewKeyNumber; ++n) {
         name = base + std::to_string(n);
@@ -113,7 +108,7 @@ void RegistryView::newValue(std::uint8_t type)
     if (!key.openSubKey(owner->rootKey(), owner->subKeyPath(path), setValueAccess))
         return;
 
-    const std::string base = resourceLibrary().loadString(newValueText).text();
+    const std::string base = resourceLibrary().loadString(StringId::newValueText).text();
     std::string name;
     for (unsigned long n = 1;; ++n) {
         name = base + std::to_string(n);
@@ -151,6 +146,6 @@ bool RegistryView::enter(ICnrEvent&)
 
 bool RegistryView::help(ICnrEvent&)
 {
-    mainWindow_->helpWindow.show(generalHelpPanel);
+    mainWindow_->helpWindow.show(HelpId::generalHelpPanel);
     return true;
 }

@@ -2,19 +2,11 @@
 
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMessageBox.h"
+#include "resources/ResourceIds.h"
+#include "store/ScopedKey.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyTree.h"
-#include "store/ScopedKey.h"
-
-namespace {
-
-enum : unsigned long {
-    deleteTitle = 10122,
-    deleteText = 10123,
-};
-
-} // namespace
 
 void deleteSelectedKey(KeyTree& tree)
 {
@@ -30,9 +22,9 @@ void deleteSelectedKey(KeyTree& tree)
         return;
     const IResourceLibrary& strings = tree.resourceLibrary();
     IMessageBox box(&tree);
-    box.setTitle(strings.loadString(deleteTitle));
+    box.setTitle(strings.loadString(StringId::deleteKeyTitle));
     const IMessageBox::Response answer =
-        box.show(strings.loadString(deleteText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
+        box.show(strings.loadString(StringId::deleteKeyText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
                                                      IMessageBox::applicationModal | IMessageBox::moveable);
     if (answer != IMessageBox::yes || KeyRecord::find(record->serial()) != record)
         return;

@@ -1,6 +1,7 @@
 #include "ui/tree/KeyRecord.h"
 
 #include "platform/corvane/container/ICnrCtl.h"
+#include "resources/ResourceIds.h"
 #include "store/RegistryStore.h"
 
 #include <algorithm>
@@ -58,9 +59,9 @@ std::uint32_t nextSerial = 0;
 unsigned long iconOf(KeyRecordKind kind)
 {
     switch (kind) {
-    case KeyRecordComputer: return KeyRecord::computerIcon;
-    case KeyRecordProfile: return KeyRecord::profileIcon;
-    default: return KeyRecord::subKeyIcon;
+    case KeyRecordComputer: return IconId::computer;
+    case KeyRecordProfile: return IconId::profile;
+    default: return IconId::subKey;
     }
 }
 

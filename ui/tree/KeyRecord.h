@@ -27,12 +27,6 @@ enum KeyRecordKind : std::uint8_t {
 
 class KeyRecord : public ICnrObj {
 public:
-    enum Icon : unsigned long {
-        subKeyIcon = 11000,
-        selectedSubKeyIcon = 11001,
-        computerIcon = 11006,
-        profileIcon = 11007,
-    };
     // The root key or opened profile under which a record lies, shared by all
     // records below it.
     using RootKey = std::shared_ptr<const KeyHandle>;

@@ -4,25 +4,21 @@
 #include "platform/corvane/container/ICollation.h"
 #include "platform/corvane/core/IReference.h"
 #include "platform/corvane/windows/IFont.h"
+#include "resources/ResourceIds.h"
+#include "ui/MenuBarState.h"
+#include "ui/tree/KeyDeletion.h"
 #include "ui/tree/KeyRecord.h"
-#include "ui/window/MainWindow.h"
 #include "ui/tree/SubKeyNames.h"
 #include "ui/tree/SubKeyScanFn.h"
 #include "ui/tree/SubKeyScanResults.h"
+#include "ui/window/MainWindow.h"
 #include "ui/window/WaitPointer.h"
-#include "ui/tree/KeyDeletion.h"
-#include "ui/MenuBarState.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
 namespace {
-
-enum : unsigned long {
-    treeFace = 10003,
-    treeSize = 10004,
-};
 
 constexpr unsigned long treeIndent = 16;
 // Deliveries of the scans applied before the window gets its turn again.
@@ -70,7 +66,7 @@ KeyTree::KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow)
     enableGroup();
     enableTabStop();
     const IResourceLibrary& strings = RegistryView::resourceLibrary();
-    setFont(IFont(strings.loadString(treeFace), std::strtoul(strings.loadString(treeSize), nullptr, 10)));
+    setFont(IFont(strings.loadString(StringId::viewFace), std::strtoul(strings.loadString(StringId::viewSize), nullptr, 10)));
     showTreeIconView();
     showMiniIcons();
     setTreeViewIndent(treeIndent);
@@ -248,7 +244,7 @@ bool KeyTree::isScanning() const
 
 bool KeyTree::dispatchHandlerEvent(IEvent& event)
 {
-    if (event.eventId() != SubKeyScanResults::eventId)
+    if (event.eventId() != EventId::subKeyScanResults)
         return RegistryView::dispatchHandlerEvent(event);
     applyScanResults();
     return true;

@@ -12,12 +12,12 @@
 // Everything here runs on the first thread.
 
 #include "platform/corvane/container/ControlPointerHandler.h"
+#include "ui/RegistryView.h"
+#include "ui/ViewKeyboardHandler.h"
 #include "ui/tree/KeyTreeCnrHandler.h"
 #include "ui/tree/KeyTreeEditHandler.h"
 #include "ui/tree/KeyTreeFocusHandler.h"
 #include "ui/tree/KeyTreeMenuHandler.h"
-#include "ui/RegistryView.h"
-#include "ui/ViewKeyboardHandler.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,10 @@
 #include "ui/tree/KeyTreeCnrHandler.h"
 
+#include "resources/ResourceIds.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyTree.h"
-#include "ui/window/MainWindow.h"
 #include "ui/tree/RecordCompareFn.h"
+#include "ui/window/MainWindow.h"
 
 bool KeyTreeCnrHandler::emphasisChanged(ICnrEmphasisEvent& event)
 {
@@ -15,13 +16,13 @@ bool KeyTreeCnrHandler::emphasisChanged(ICnrEmphasisEvent& event)
         return false;
     if (record->isSelected()) {
         if (record->kind() == KeyRecordSubKey)
-            record->setIcon(KeyRecord::selectedSubKeyIcon);
+            record->setIcon(IconId::selectedSubKey);
         IString path;
         mainWindow->valueList.showValuesOf(record, true);
         mainWindow->setStatusText(record->displayPath(path));
         tree_->updateMenuBarForKey(record);
     } else if (record->kind() == KeyRecordSubKey) {
-        record->setIcon(KeyRecord::subKeyIcon);
+        record->setIcon(IconId::subKey);
     }
     return false;
 }

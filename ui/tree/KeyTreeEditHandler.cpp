@@ -1,8 +1,8 @@
 #include "ui/tree/KeyTreeEditHandler.h"
 
 #include "ui/tree/KeyRecord.h"
-#include "ui/tree/KeyTree.h"
 #include "ui/tree/KeyRename.h"
+#include "ui/tree/KeyTree.h"
 
 bool KeyTreeEditHandler::endEdit(ICnrEditEvent& event)
 {

@@ -3,23 +3,9 @@
 #include "platform/corvane/container/ICnrMenuHandler.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IPopUpMenu.h"
+#include "resources/ResourceIds.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyTree.h"
-
-namespace {
-
-enum : unsigned long {
-    keyMenu = 1200,
-    computerMenu = 1230,
-    profileMenu = 1250,
-    disconnectItem = 2003,
-    deleteItem = 2027,
-    renameItem = 2028,
-    expandItem = 8000,
-    collapseText = 10140,
-};
-
-} // namespace
 
 bool showKeyTreePopUpMenu(KeyTree& tree, ICnrMenuEvent& event)
 {
@@ -29,24 +15,24 @@ bool showKeyTreePopUpMenu(KeyTree& tree, ICnrMenuEvent& event)
     IPopUpMenu* menu = nullptr;
     switch (record->kind()) {
     case KeyRecordComputer:
-        menu = new IPopUpMenu(computerMenu, &tree);
-        menu->disableItem(disconnectItem);
+        menu = new IPopUpMenu(MenuId::computerMenu, &tree);
+        menu->disableItem(CommandId::disconnect);
         break;
     case KeyRecordProfile:
-        menu = new IPopUpMenu(profileMenu, &tree);
+        menu = new IPopUpMenu(MenuId::profileMenu, &tree);
         break;
     default:
-        menu = new IPopUpMenu(keyMenu, &tree);
+        menu = new IPopUpMenu(MenuId::keyMenu, &tree);
         if (record->kind() == KeyRecordRoot) {
-            menu->disableItem(deleteItem);
-            menu->disableItem(renameItem);
+            menu->disableItem(CommandId::deleteSelected);
+            menu->disableItem(CommandId::renameSelected);
         }
         if (!ICnrCtl::ObjectCursor(tree, record, true).first())
-            menu->disableItem(expandItem);
+            menu->disableItem(CommandId::expand);
         break;
     }
     if (record->isExpanded())
-        menu->setText(expandItem, tree.resourceLibrary().loadString(collapseText));
+        menu->setText(CommandId::expand, tree.resourceLibrary().loadString(StringId::collapseText));
     menu->setAutoDeleteObject();
     tree.setSourceEmphasis(record);
     tree.setCursor(record);

@@ -1,6 +1,7 @@
 #include "ui/tree/SubKeyScanResults.h"
 
 #include "platform/corvane/core/IWindow.h"
+#include "resources/ResourceIds.h"
 
 void SubKeyScanResults::scanStarted()
 {
@@ -63,5 +64,5 @@ void SubKeyScanResults::wake()
 {
     if (wakePosted_ || !tree_)
         return;
-    wakePosted_ = tree_->postEvent(IEvent(eventId));
+    wakePosted_ = tree_->postEvent(IEvent(EventId::subKeyScanResults));
 }

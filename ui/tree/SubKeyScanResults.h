@@ -22,7 +22,6 @@ class IWindow;
 
 class SubKeyScanResults {
 public:
-    static constexpr unsigned long eventId = 0x1300;
     // A delivery with this target ends its group.
     static constexpr std::size_t groupEnd = static_cast<std::size_t>(-1);
 

@@ -8,11 +8,12 @@
 #include "platform/corvane/container/TextWidths.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IMessageBox.h"
-#include "store/ValueType.h"
-#include "ui/tree/KeyRecord.h"
-#include "ui/MenuBarState.h"
+#include "resources/ResourceIds.h"
 #include "store/ScopedKey.h"
 #include "store/StoreNames.h"
+#include "store/ValueType.h"
+#include "ui/MenuBarState.h"
+#include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 
@@ -22,20 +23,6 @@
 #include <vector>
 
 namespace {
-
-enum : unsigned long {
-    listFace = 10003,
-    listSize = 10004,
-    headingFace = 10005,
-    headingSize = 10006,
-    nameHeading = 10110,
-    dataHeading = 10111,
-    defaultName = 10112,
-    notSetText = 10113,
-    emptyBinaryText = 10114,
-    deleteTitle = 10124,
-    deleteText = 10125,
-};
 
 constexpr unsigned long iconColumnWidth = 24;
 constexpr unsigned long nameColumnWidth = 160;
@@ -55,9 +42,9 @@ IFont boldFont(IFont font)
 
 ValueList::ValueList(unsigned long id, IWindow* parent, MainWindow* mainWindow)
     : RegistryView(id, parent, mainWindow, valueListView),
-      headingFont_(boldFont(fontFrom(RegistryView::resourceLibrary(), headingFace, headingSize))),
-      texts_{RegistryView::resourceLibrary().loadString(notSetText),
-             RegistryView::resourceLibrary().loadString(emptyBinaryText)},
+      headingFont_(boldFont(fontFrom(RegistryView::resourceLibrary(), StringId::headingFace, StringId::headingSize))),
+      texts_{RegistryView::resourceLibrary().loadString(StringId::valueNotSetText),
+             RegistryView::resourceLibrary().loadString(StringId::emptyBinaryText)},
       editHandler_(this),
       menuHandler_(this),
       drawHandler_(this),
@@ -82,12 +69,12 @@ ValueList::ValueList(unsigned long id, IWindow* parent, MainWindow* mainWindow)
     showDetailsViewTitles();
     // Icons as small as the key tree's, so that a row is as high as its text.
     showMiniIcons();
-    setFont(fontFrom(strings, listFace, listSize));
+    setFont(fontFrom(strings, StringId::viewFace, StringId::viewSize));
 
     for (ValueListColumn* column : {&iconColumn_, &nameColumn_, &dataColumn_})
         column->setHeadingStyle(column->headingStyle() | IContainerColumn::ownerDraw);
-    nameColumn_.setHeadingText(strings.loadString(nameHeading)).enableDataUpdate();
-    dataColumn_.setHeadingText(strings.loadString(dataHeading)).enableDataUpdate();
+    nameColumn_.setHeadingText(strings.loadString(StringId::nameHeading)).enableDataUpdate();
+    dataColumn_.setHeadingText(strings.loadString(StringId::dataHeading)).enableDataUpdate();
     dataColumn_.setDataStyle(dataColumn_.dataStyle() | IContainerColumn::ownerDraw);
     iconColumn_.setDisplayWidth(iconColumnWidth);
     nameColumn_.setDisplayWidth(nameColumnWidth);
@@ -122,7 +109,7 @@ void ValueList::showValuesOf(KeyRecord* key, bool full)
     if (key && key->kind() == KeyRecordSubKey)
         addStoredValues(key, wantDefault);
     if (wantDefault) {
-        auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(defaultName), ValueTypeString,
+        auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(StringId::defaultValueName), ValueTypeString,
                                     nullptr, 0, true);
         row->setReadOnly(false);
         addObject(row);
@@ -151,7 +138,7 @@ bool ValueList::addStoredValues(KeyRecord* key, bool& wantDefault)
 
     std::vector<char> name(static_cast<std::size_t>(longestName) + 1);
     std::vector<std::uint8_t> data(std::size_t{longestData} + 1);
-    const IString defaultText = RegistryView::resourceLibrary().loadString(defaultName);
+    const IString defaultText = RegistryView::resourceLibrary().loadString(StringId::defaultValueName);
     ICnrAllocator block(static_cast<unsigned long>(count));
     for (int index = 0; index < count; ++index) {
         int nameLength = static_cast<int>(name.size());
@@ -214,9 +201,9 @@ void ValueList::deleteSelected()
         return;
     const IResourceLibrary& strings = RegistryView::resourceLibrary();
     IMessageBox box(this);
-    box.setTitle(strings.loadString(deleteTitle));
+    box.setTitle(strings.loadString(StringId::deleteValueTitle));
     const IMessageBox::Response answer =
-        box.show(strings.loadString(deleteText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
+        box.show(strings.loadString(StringId::deleteValueText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
                                                      IMessageBox::applicationModal | IMessageBox::moveable);
     if (answer != IMessageBox::yes || record->container() != this)
         return;

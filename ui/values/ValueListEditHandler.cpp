@@ -3,17 +3,16 @@
 #include "platform/corvane/container/ICnrCtl.h"
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/WindowLink.h"
+#include "resources/ResourceIds.h"
 #include "store/ValueType.h"
-#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
 #include "ui/values/ValueRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <limits>
 #include <optional>
 
 namespace {
-
-constexpr unsigned long modifyCommand = 8100;
 
 bool isDword(std::uint8_t type)
 {
@@ -52,7 +51,7 @@ bool ValueListEditHandler::beginEdit(ICnrEditEvent& event)
     } else if (column == &list_->dataColumn() && record->valueType() != ValueTypeString) {
         list_->closeEdit();
         // After this edit has wound down: the command opens the value's editor.
-        WindowLink::postCommand(list_->mainWindow(), IWindowEvent::command, modifyCommand, ICommandEvent::menu);
+        WindowLink::postCommand(list_->mainWindow(), IWindowEvent::command, CommandId::modify, ICommandEvent::menu);
     }
     return false;
 }

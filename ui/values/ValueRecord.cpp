@@ -1,10 +1,11 @@
 #include "ui/values/ValueRecord.h"
 
+#include "resources/ResourceIds.h"
 #include "store/RegistryStore.h"
-#include "store/ValueType.h"
-#include "ui/tree/KeyRecord.h"
 #include "store/ScopedKey.h"
 #include "store/StoreNames.h"
+#include "store/ValueType.h"
+#include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueList.h"
 
 #include <cstring>
@@ -50,14 +51,14 @@ unsigned long ValueRecord::iconForValueType(std::uint8_t type)
     case ValueTypeString:
     case ValueTypeExpandString:
     case ValueTypeMultiString:
-        return stringIcon;
+        return IconId::stringValue;
     case ValueTypeDword:
     case ValueTypeDwordAlternate:
-        return numberIcon;
+        return IconId::numberValue;
     case ValueTypeBinary:
-        return binaryIcon;
+        return IconId::binaryValue;
     default:
-        return otherIcon;
+        return IconId::otherValue;
     }
 }
 

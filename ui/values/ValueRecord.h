@@ -20,12 +20,6 @@ class RegistryStore;
 
 class ValueRecord : public ICnrObj {
 public:
-    enum Icon : unsigned long {
-        stringIcon = 11002,
-        binaryIcon = 11003,
-        numberIcon = 11004,
-        otherIcon = 11005,
-    };
     static unsigned long iconForValueType(std::uint8_t type);
 
     // name is the text shown; isDefault marks the unnamed value, which is written

@@ -1,13 +1,10 @@
 #include "ui/window/MainCommandHandler.h"
 
+#include "resources/ResourceIds.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyTree.h"
-#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
-
-namespace {
-constexpr unsigned long generalHelpPanel = 34010;
-}
+#include "ui/window/MainWindow.h"
 
 RegistryView* MainCommandHandler::targetView() const
 {
@@ -19,53 +16,53 @@ RegistryView* MainCommandHandler::targetView() const
 bool MainCommandHandler::command(ICommandEvent& event)
 {
     switch (event.commandId()) {
-    case exit:
+    case CommandId::exit:
         mainWindow->close();
         break;
-    case statusBar:
+    case CommandId::statusBar:
         mainWindow->toggleStatusLine();
         break;
-    case splitBar:
+    case CommandId::splitBar:
         mainWindow->toggleSplitOrientation();
         break;
-    case refresh:
+    case CommandId::refresh:
         mainWindow->refreshTree();
         break;
-    case generalHelp:
-        mainWindow->helpWindow.show(generalHelpPanel);
+    case CommandId::generalHelp:
+        mainWindow->helpWindow.show(HelpId::generalHelpPanel);
         break;
     // The dialogs and the profile files bring these.
-    case importRegistryFile:
-    case exportRegistryFile:
-    case print:
-    case openProfile:
-    case closeProfile:
-    case find:
-    case findNext:
-    case programInformation:
+    case CommandId::importRegistryFile:
+    case CommandId::exportRegistryFile:
+    case CommandId::print:
+    case CommandId::openProfile:
+    case CommandId::closeProfile:
+    case CommandId::find:
+    case CommandId::findNext:
+    case CommandId::programInformation:
         break;
-    case newKey:
+    case CommandId::newKey:
         targetView()->newKey();
         break;
-    case newStringValue:
+    case CommandId::newStringValue:
         targetView()->newValue(ValueTypeString);
         break;
-    case newBinaryValue:
+    case CommandId::newBinaryValue:
         targetView()->newValue(ValueTypeBinary);
         break;
-    case newDwordValue:
+    case CommandId::newDwordValue:
         targetView()->newValue(ValueTypeDword);
         break;
-    case deleteSelected:
+    case CommandId::deleteSelected:
         targetView()->deleteSelected();
         break;
-    case renameSelected:
+    case CommandId::renameSelected:
         targetView()->renameSelected();
         break;
-    case expand:
+    case CommandId::expand:
         targetView()->toggleExpand();
         break;
-    case modify:
+    case CommandId::modify:
         targetView()->modify();
         break;
     default:

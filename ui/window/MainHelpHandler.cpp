@@ -1,7 +1,9 @@
 #include "ui/window/MainHelpHandler.h"
 
+#include "resources/ResourceIds.h"
+
 bool MainHelpHandler::keysHelpId(IWindowEvent& event)
 {
-    event.setResult(keysHelpPanel);
+    event.setResult(HelpId::keysHelpPanel);
     return true;
 }

@@ -4,9 +4,6 @@
 #include "platform/corvane/windows/IHelpHandler.h"
 
 class MainHelpHandler : public IHelpHandler {
-public:
-    enum : unsigned long { keysHelpPanel = 34014 };
-
 protected:
     bool keysHelpId(IWindowEvent& event) override;
 };

@@ -5,18 +5,9 @@
 #include "platform/corvane/windows/IStaticText.h"
 #include "platform/corvane/windows/ShellPosition.h"
 #include "platform/corvane/windows/WinPointer.h"
+#include "resources/ResourceIds.h"
 
 namespace {
-
-enum : unsigned long {
-    helpTableId = 33000,
-    keyTreeId = 1003,
-    valueListId = 1004,
-    menuId = 1000,
-    acceleratorTableId = 1000,
-    helpWindowTitle = 10250,
-    helpNotFoundText = 10252,
-};
 
 constexpr const char* helpFileName = "brondel.hlp";
 
@@ -24,11 +15,11 @@ constexpr const char* helpFileName = "brondel.hlp";
 
 MainWindow::MainWindow(unsigned long frameId)
     : IFrameWindow(frameId, IFrameWindow::defaultStyle() | IFrameWindow::minimizedIcon | IFrameWindow::animated),
-      helpWindow(helpTableId, this),
-      keyTree(keyTreeId, this, this),
-      valueList(valueListId, this, this),
-      menuBar(menuId, this),
-      accelerators(acceleratorTableId, this),
+      helpWindow(HelpId::helpTable, this),
+      keyTree(WindowId::keyTree, this, this),
+      valueList(WindowId::valueList, this, this),
+      menuBar(MenuId::mainMenu, this),
+      accelerators(AcceleratorId::mainAccelerators, this),
       frameHandler(this),
       commandHandler(this, &keyTree, &valueList),
       notifyHandler(this)
@@ -37,12 +28,12 @@ MainWindow::MainWindow(unsigned long frameId)
     applyShellPosition(*this);
     try {
         helpWindow.addLibraries(helpFileName);
-        helpWindow.setTitle(resourceLibrary.loadString(helpWindowTitle));
+        helpWindow.setTitle(resourceLibrary.loadString(StringId::helpWindowTitle));
         helpHandler.handleEventsFor(this);
     } catch (...) {
         // The program goes on without help.
         IMessageBox box(this);
-        box.show(resourceLibrary.loadString(helpNotFoundText),
+        box.show(resourceLibrary.loadString(StringId::helpNotFoundText),
                  IMessageBox::warningIcon | IMessageBox::enterCancelButton, 0);
     }
     frameHandler.handleEventsFor(this);

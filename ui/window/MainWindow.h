@@ -22,12 +22,12 @@
 #include "platform/corvane/windows/IHelpWindow.h"
 #include "platform/corvane/windows/IMenuBar.h"
 #include "store/RegistryStore.h"
+#include "ui/tree/KeyTree.h"
+#include "ui/values/ValueList.h"
 #include "ui/window/MainCommandHandler.h"
 #include "ui/window/MainFrameHandler.h"
-#include "ui/tree/KeyTree.h"
 #include "ui/window/MainHelpHandler.h"
 #include "ui/window/NotifyHandler.h"
-#include "ui/values/ValueList.h"
 
 #include <cstdint>
 

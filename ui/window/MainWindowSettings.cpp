@@ -6,6 +6,7 @@
 #include "platform/corvane/windows/IFont.h"
 #include "platform/corvane/windows/ISplitCanvas.h"
 #include "platform/corvane/windows/IStaticText.h"
+#include "resources/ResourceIds.h"
 #include "store/KeyHandle.h"
 #include "store/ScopedKey.h"
 #include "store/ValueType.h"
@@ -18,25 +19,6 @@
 #include <utility>
 
 namespace {
-
-enum : unsigned long {
-    statusLineFace = 10001,
-    statusLineSize = 10002,
-    applicationName = 10134,
-    splitPercentageName = 10135,
-    verticalSplitName = 10136,
-    statusLineOnName = 10137,
-    windowSizeName = 10138,
-    splitHorizontalText = 10145,
-    splitVerticalText = 10146,
-};
-
-enum : unsigned long {
-    splitCanvasId = 1001,
-    statusLineId = 1002,
-    statusBarItem = 2062,
-    splitBarItem = 2063,
-};
 
 constexpr std::uint32_t defaultSplitPercentage = 30;
 constexpr unsigned long statusLineLimit = 1024;
@@ -56,7 +38,7 @@ long leadingNumber(const char* text)
 bool MainWindow::openSettings(KeyHandle& application, bool create)
 {
     const KeyHandle profile = keyHandleForRoot(RootUserProfile);
-    const IString name = resourceLibrary.loadString(applicationName);
+    const IString name = resourceLibrary.loadString(StringId::settingsApplication);
     if (openSubKey(profile, name, noAccess, application))
         return true;
     return create && createSubKey(profile, name, application);
@@ -87,16 +69,16 @@ void MainWindow::saveSettings()
         return;
     const KeyHandle& application = settings.handle();
     if (splitCanvas)
-        writeDword(application, splitPercentageName,
+        writeDword(application, StringId::splitPercentageName,
                    static_cast<std::uint32_t>(splitCanvas->splitWindowPercentage(&keyTree)));
-    writeDword(application, verticalSplitName, verticalSplit);
-    writeDword(application, statusLineOnName, statusLineOn);
+    writeDword(application, StringId::verticalSplitName, verticalSplit);
+    writeDword(application, StringId::statusLineOnName, statusLineOn);
 
     const IRectangle frame = rect();
     std::ostringstream size;
     size << frame.width() << ',' << frame.height();
     const std::string text = size.str();
-    setValue(application, resourceLibrary.loadString(windowSizeName), ValueTypeString,
+    setValue(application, resourceLibrary.loadString(StringId::windowSizeName), ValueTypeString,
              reinterpret_cast<const std::uint8_t*>(text.c_str()), static_cast<std::uint32_t>(text.size() + 1));
 }
 
@@ -107,15 +89,15 @@ void MainWindow::loadSettings()
         const KeyHandle& application = settings.handle();
         // Stored inverted, because the toggles below turn each once.
         std::uint32_t value = 0;
-        if (readDword(application, verticalSplitName, value))
+        if (readDword(application, StringId::verticalSplitName, value))
             verticalSplit = value != 0 ? 0 : 1;
-        if (readDword(application, statusLineOnName, value))
+        if (readDword(application, StringId::statusLineOnName, value))
             statusLineOn = value != 0 ? 0 : 1;
 
         char size[256] = {};
         std::uint32_t length = sizeof size - 1;
         std::uint8_t type = 0;
-        if (queryValue(application, resourceLibrary.loadString(windowSizeName), &type,
+        if (queryValue(application, resourceLibrary.loadString(StringId::windowSizeName), &type,
                        reinterpret_cast<std::uint8_t*>(size), &length)) {
             const long width = leadingNumber(size);
             const char* comma = std::strchr(size, ',');
@@ -134,7 +116,7 @@ unsigned long MainWindow::storedSplitPercentage()
         return defaultSplitPercentage;
     std::uint32_t percentage = defaultSplitPercentage;
     // A share beyond the whole canvas would leave the list a negative one.
-    if (!readDword(settings.handle(), splitPercentageName, percentage) || percentage > 100)
+    if (!readDword(settings.handle(), StringId::splitPercentageName, percentage) || percentage > 100)
         percentage = defaultSplitPercentage;
     return percentage;
 }
@@ -147,13 +129,13 @@ void MainWindow::toggleSplitOrientation()
 
     ISplitCanvas* canvas = nullptr;
     if (verticalSplit == 1) {
-        canvas = new ISplitCanvas(splitCanvasId, this, this, ISplitCanvas::horizontalSplit);
+        canvas = new ISplitCanvas(WindowId::splitCanvas, this, this, ISplitCanvas::horizontalSplit);
         verticalSplit = 0;
-        menuBar.setText(splitBarItem, resourceLibrary.loadString(splitHorizontalText));
+        menuBar.setText(CommandId::splitBar, resourceLibrary.loadString(StringId::splitHorizontalText));
     } else {
-        canvas = new ISplitCanvas(splitCanvasId, this, this, ISplitCanvas::verticalSplit);
+        canvas = new ISplitCanvas(WindowId::splitCanvas, this, this, ISplitCanvas::verticalSplit);
         verticalSplit = 1;
-        menuBar.setText(splitBarItem, resourceLibrary.loadString(splitVerticalText));
+        menuBar.setText(CommandId::splitBar, resourceLibrary.loadString(StringId::splitVerticalText));
     }
     // The window moved in last comes first: the list, then the tree on its left.
     valueList.setParent(canvas);
@@ -177,9 +159,9 @@ void MainWindow::toggleStatusLine()
         delete std::exchange(statusLine, nullptr);
         statusLineOn = 0;
     } else {
-        const IFont font(resourceLibrary.loadString(statusLineFace),
-                         std::strtoul(resourceLibrary.loadString(statusLineSize), nullptr, 10));
-        statusLine = new IStaticText(statusLineId, splitCanvas, splitCanvas, IRectangle(), IStaticText::defaultStyle());
+        const IFont font(resourceLibrary.loadString(StringId::statusLineFace),
+                         std::strtoul(resourceLibrary.loadString(StringId::statusLineSize), nullptr, 10));
+        statusLine = new IStaticText(WindowId::statusLine, splitCanvas, splitCanvas, IRectangle(), IStaticText::defaultStyle());
         statusLine->setFont(font);
         statusLine->setAlignment(IStaticText::bottomLeft);
         statusLine->setBackgroundColor(IColor(204, 204, 204));
@@ -192,7 +174,7 @@ void MainWindow::toggleStatusLine()
             setStatusText(record->displayPath(path));
         }
     }
-    menuBar.checkItem(statusBarItem, statusLineOn == 1);
+    menuBar.checkItem(CommandId::statusBar, statusLineOn == 1);
 }
 
 void MainWindow::setStatusText(const IString& text)

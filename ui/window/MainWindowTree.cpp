@@ -4,6 +4,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "platform/corvane/container/ICnrAllocator.h"
+#include "resources/ResourceIds.h"
 #include "store/ScopedKey.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/WaitPointer.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned long computerText = 10101;
 // The roots below "My Computer", in the order shown.
 constexpr RootCode shownRoots[] = {RootClassesRoot, RootCurrentUser, RootLocalMachine,
                                    RootUsers, RootSystemProfile, RootUserProfile};
@@ -31,7 +31,7 @@ void MainWindow::rebuildTree(bool expandRoot)
     rootRecord = nullptr;
     treeRebuilding = 0;
 
-    auto* computer = new KeyRecord(resourceLibrary.loadString(computerText), nullptr, nullptr, KeyRecordComputer);
+    auto* computer = new KeyRecord(resourceLibrary.loadString(StringId::computerText), nullptr, nullptr, KeyRecordComputer);
     rootRecord = computer;
     keyTree.addObject(computer);
     ICnrAllocator roots(std::size(shownRoots));

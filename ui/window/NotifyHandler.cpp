@@ -1,6 +1,7 @@
 #include "ui/window/NotifyHandler.h"
 
 #include "platform/corvane/windows/IMessageBox.h"
+#include "resources/ResourceIds.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/MainWindow.h"
 
@@ -10,19 +11,6 @@
 #include <utility>
 
 namespace {
-
-enum StringId : unsigned long {
-    exportFailedText = 10173,
-    exportOfText = 10174,
-    importOfText = 10175,
-    completedText = 10176,
-    exportTitle = 10177,
-    importTitle = 10178,
-    importFailedText = 10179,
-    printTitle = 10197,
-    spooledText = 10198,
-    printFailedText = 10199,
-};
 
 constexpr std::size_t longestMessage = 255;
 
@@ -90,48 +78,48 @@ int NotifyHandler::dispatchNotification(NotifyEvent& event)
 void NotifyHandler::onImportFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow->resourceLibrary.loadString(importFailedText).text() << event.notificationText().text();
-    showMessage(importTitle, text.str(), IMessageBox::errorIcon);
+    text << mainWindow->resourceLibrary.loadString(StringId::importFailedText).text() << event.notificationText().text();
+    showMessage(StringId::importTitle, text.str(), IMessageBox::errorIcon);
 }
 
 void NotifyHandler::onImportDone(NotifyEvent& event)
 {
     const IResourceLibrary& strings = mainWindow->resourceLibrary;
     std::ostringstream text;
-    text << strings.loadString(importOfText).text() << event.notificationText().text()
-         << strings.loadString(completedText).text();
-    showMessage(importTitle, text.str(), IMessageBox::informationIcon);
+    text << strings.loadString(StringId::importOfText).text() << event.notificationText().text()
+         << strings.loadString(StringId::completedText).text();
+    showMessage(StringId::importTitle, text.str(), IMessageBox::informationIcon);
     mainWindow->rebuildTree(true);
 }
 
 void NotifyHandler::onExportFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow->resourceLibrary.loadString(exportFailedText).text() << event.notificationText().text();
-    showMessage(exportTitle, text.str(), IMessageBox::errorIcon);
+    text << mainWindow->resourceLibrary.loadString(StringId::exportFailedText).text() << event.notificationText().text();
+    showMessage(StringId::exportTitle, text.str(), IMessageBox::errorIcon);
 }
 
 void NotifyHandler::onExportDone(NotifyEvent& event)
 {
     const IResourceLibrary& strings = mainWindow->resourceLibrary;
     std::ostringstream text;
-    text << strings.loadString(exportOfText).text() << event.notificationText().text()
-         << strings.loadString(completedText).text();
-    showMessage(exportTitle, text.str(), IMessageBox::informationIcon);
+    text << strings.loadString(StringId::exportOfText).text() << event.notificationText().text()
+         << strings.loadString(StringId::completedText).text();
+    showMessage(StringId::exportTitle, text.str(), IMessageBox::informationIcon);
 }
 
 void NotifyHandler::onPrintFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow->resourceLibrary.loadString(printFailedText).text() << event.notificationText().text();
-    showMessage(printTitle, text.str(), IMessageBox::errorIcon);
+    text << mainWindow->resourceLibrary.loadString(StringId::printFailedText).text() << event.notificationText().text();
+    showMessage(StringId::printTitle, text.str(), IMessageBox::errorIcon);
 }
 
 void NotifyHandler::onPrintDone(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << event.notificationText().text() << mainWindow->resourceLibrary.loadString(spooledText).text();
-    showMessage(printTitle, text.str(), IMessageBox::informationIcon);
+    text << event.notificationText().text() << mainWindow->resourceLibrary.loadString(StringId::spooledText).text();
+    showMessage(StringId::printTitle, text.str(), IMessageBox::informationIcon);
 }
 
 void NotifyHandler::onProfileImported(NotifyEvent& event)
