@@ -59,7 +59,7 @@ void RegistryStore::NameList::take(std::unique_ptr<char[]> filled, std::uint32_t
     }
 }
 
-RegistryStore::RegistryStore() : appCacheOwner(KeyKindProfile, 0), keyCacheOwner(KeyKindProfile, 0) {}
+RegistryStore::RegistryStore() : appCacheOwner_(KeyKindProfile, 0), keyCacheOwner_(KeyKindProfile, 0) {}
 
 RegistryStore::~RegistryStore() = default;
 
@@ -77,55 +77,55 @@ std::uint8_t RegistryStore::guessProfileValueType(const std::uint8_t* data, std:
 
 void RegistryStore::dropApplicationCache()
 {
-    appCacheOwner.nativeHandle = 0;
-    appNames.release();
+    appCacheOwner_.nativeHandle = 0;
+    appNames_.release();
 }
 
 void RegistryStore::dropKeyCache()
 {
-    keyCacheOwner.nativeHandle = 0;
-    keyCacheOwner.subKey = IString("");
-    keyNames.release();
+    keyCacheOwner_.nativeHandle = 0;
+    keyCacheOwner_.subKey = IString("");
+    keyNames_.release();
 }
 
 int RegistryStore::loadApplicationNames(const KeyHandle& key)
 {
-    if (appCacheOwner.nativeHandle == key.nativeHandle && appNames.held())
+    if (appCacheOwner_.nativeHandle == key.nativeHandle && appNames_.held())
         return 1;
-    appNames.release();
+    appNames_.release();
     std::uint32_t size = 0;
     if (PrfQueryProfileSize(key.nativeHandle, nullptr, nullptr, &size) && size > 0) {
         std::unique_ptr<char[]> buffer(new char[size + 1]());
         std::uint32_t length = size;
         if (PrfQueryProfileData(key.nativeHandle, nullptr, nullptr, buffer.get(), &length))
-            appNames.take(std::move(buffer), length);
+            appNames_.take(std::move(buffer), length);
     }
-    appCacheOwner.nativeHandle = key.nativeHandle;
-    return appNames.held() ? 1 : 0;
+    appCacheOwner_.nativeHandle = key.nativeHandle;
+    return appNames_.held() ? 1 : 0;
 }
 
 int RegistryStore::loadKeyNames(const KeyHandle& key, const char* application)
 {
-    if (keyCacheOwner.nativeHandle == key.nativeHandle && keyCacheOwner.subKey == application && keyNames.held())
+    if (keyCacheOwner_.nativeHandle == key.nativeHandle && keyCacheOwner_.subKey == application && keyNames_.held())
         return 1;
-    keyNames.release();
+    keyNames_.release();
     std::uint32_t size = 0;
     if (PrfQueryProfileSize(key.nativeHandle, application, nullptr, &size) && size > 0) {
         std::unique_ptr<char[]> buffer(new char[size + 1]());
         std::uint32_t length = size;
         if (PrfQueryProfileData(key.nativeHandle, application, nullptr, buffer.get(), &length))
-            keyNames.take(std::move(buffer), length);
+            keyNames_.take(std::move(buffer), length);
     }
-    keyCacheOwner.nativeHandle = key.nativeHandle;
-    keyCacheOwner.subKey = IString(application);
-    return keyNames.held() ? 1 : 0;
+    keyCacheOwner_.nativeHandle = key.nativeHandle;
+    keyCacheOwner_.subKey = IString(application);
+    return keyNames_.held() ? 1 : 0;
 }
 
 int RegistryStore::countApplications(const KeyHandle& key, int* count, int* maxLength, const char* name)
 {
     if (!loadApplicationNames(key))
         return 0;
-    for (const char* application : appNames.names) {
+    for (const char* application : appNames_.names) {
         int length = static_cast<int>(std::strlen(application));
         if (count)
             ++*count;
@@ -149,7 +149,7 @@ int RegistryStore::countKeys(const KeyHandle& key, const char* application, int*
     if (!loadKeyNames(key, application))
         return 0;
     int readOne = 0;
-    for (const char* name : keyNames.names) {
+    for (const char* name : keyNames_.names) {
         int length = static_cast<int>(std::strlen(name));
         ++*count;
         if (length + 1 > *maxNameLength)
@@ -219,9 +219,9 @@ int RegistryStore::closeKey(KeyHandle& key, int closeProfile)
     if (!PrfCloseProfile(key.nativeHandle))
         return 0;
     // The service may hand the number out again for another file.
-    if (appCacheOwner.nativeHandle == key.nativeHandle)
+    if (appCacheOwner_.nativeHandle == key.nativeHandle)
         dropApplicationCache();
-    if (keyCacheOwner.nativeHandle == key.nativeHandle)
+    if (keyCacheOwner_.nativeHandle == key.nativeHandle)
         dropKeyCache();
     return 1;
 }
@@ -253,7 +253,7 @@ int RegistryStore::deleteSubKey(const KeyHandle& parent, const char* name)
     int result = PrfWriteProfileData(parent.nativeHandle, name, nullptr, nullptr, 0) ? 1 : 0;
     // Without this the same store would go on listing what is gone.
     dropApplicationCache();
-    if (keyCacheOwner.nativeHandle == parent.nativeHandle && name && keyCacheOwner.subKey == name)
+    if (keyCacheOwner_.nativeHandle == parent.nativeHandle && name && keyCacheOwner_.subKey == name)
         dropKeyCache();
     return result;
 }
@@ -285,11 +285,11 @@ int RegistryStore::enumSubKey(const KeyHandle& key, int index, char* name, int* 
     name[0] = '\0';
     if (isApplication(key))
         return 0;
-    if (!loadApplicationNames(key) || index < 0 || static_cast<std::size_t>(index) >= appNames.names.size()) {
+    if (!loadApplicationNames(key) || index < 0 || static_cast<std::size_t>(index) >= appNames_.names.size()) {
         *nameLength = 0;
         return 0;
     }
-    copyName(appNames.names[static_cast<std::size_t>(index)], name, nameLength);
+    copyName(appNames_.names[static_cast<std::size_t>(index)], name, nameLength);
     return 1;
 }
 
@@ -299,9 +299,9 @@ int RegistryStore::enumValue(const KeyHandle& key, int index, char* name, int* n
     if (!isProfile(key))
         return RegistryServiceStore::enumValue(key, index, name, nameLength, type, data, dataLength);
     if (!isApplication(key) || !loadKeyNames(key, key.subKey) || index < 0 ||
-        static_cast<std::size_t>(index) >= keyNames.names.size())
+        static_cast<std::size_t>(index) >= keyNames_.names.size())
         return 0;
-    const char* listed = keyNames.names[static_cast<std::size_t>(index)];
+    const char* listed = keyNames_.names[static_cast<std::size_t>(index)];
     copyName(listed, name, nameLength);
     std::uint8_t guessed = ValueTypeNone;
     if (PrfQueryProfileData(key.nativeHandle, key.subKey, listed, data, dataLength))

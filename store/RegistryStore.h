@@ -65,8 +65,8 @@ private:
     void dropApplicationCache();
     void dropKeyCache();
 
-    KeyHandle appCacheOwner;
-    NameList appNames;
-    KeyHandle keyCacheOwner;
-    NameList keyNames;
+    KeyHandle appCacheOwner_;
+    NameList appNames_;
+    KeyHandle keyCacheOwner_;
+    NameList keyNames_;
 };

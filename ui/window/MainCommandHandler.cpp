@@ -8,28 +8,28 @@
 
 RegistryView* MainCommandHandler::targetView() const
 {
-    if (valueList->hasFocus())
-        return valueList;
-    return keyTree;
+    if (valueList_->hasFocus())
+        return valueList_;
+    return keyTree_;
 }
 
 bool MainCommandHandler::command(ICommandEvent& event)
 {
     switch (event.commandId()) {
     case CommandId::exit:
-        mainWindow->close();
+        mainWindow_->close();
         break;
     case CommandId::statusBar:
-        mainWindow->toggleStatusLine();
+        mainWindow_->toggleStatusLine();
         break;
     case CommandId::splitBar:
-        mainWindow->toggleSplitOrientation();
+        mainWindow_->toggleSplitOrientation();
         break;
     case CommandId::refresh:
-        mainWindow->refreshTree();
+        mainWindow_->refreshTree();
         break;
     case CommandId::generalHelp:
-        mainWindow->helpWindow.show(HelpId::generalHelpPanel);
+        mainWindow_->helpWindow.show(HelpId::generalHelpPanel);
         break;
     // The dialogs and the profile files bring these.
     case CommandId::importRegistryFile:

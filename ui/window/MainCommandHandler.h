@@ -12,7 +12,7 @@ class ValueList;
 class MainCommandHandler : public ICommandHandler {
 public:
     MainCommandHandler(MainWindow* mainWindow, KeyTree* keyTree, ValueList* valueList)
-        : mainWindow(mainWindow), keyTree(keyTree), valueList(valueList) {}
+        : mainWindow_(mainWindow), keyTree_(keyTree), valueList_(valueList) {}
 
 protected:
     bool command(ICommandEvent& event) override;
@@ -22,7 +22,7 @@ private:
     // joins it and takes them while it has the input focus.
     RegistryView* targetView() const;
 
-    MainWindow* mainWindow;
-    KeyTree* keyTree;
-    ValueList* valueList;
+    MainWindow* mainWindow_;
+    KeyTree* keyTree_;
+    ValueList* valueList_;
 };

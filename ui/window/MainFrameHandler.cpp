@@ -4,6 +4,6 @@
 
 bool MainFrameHandler::closed(IWindowEvent& event)
 {
-    mainWindow->saveSettings();
+    mainWindow_->saveSettings();
     return IFrameHandler::closed(event);
 }

@@ -7,11 +7,11 @@ class MainWindow;
 
 class MainFrameHandler : public IFrameHandler {
 public:
-    explicit MainFrameHandler(MainWindow* mainWindow) : mainWindow(mainWindow) {}
+    explicit MainFrameHandler(MainWindow* mainWindow) : mainWindow_(mainWindow) {}
 
 protected:
     bool closed(IWindowEvent& event) override;
 
 private:
-    MainWindow* mainWindow;
+    MainWindow* mainWindow_;
 };

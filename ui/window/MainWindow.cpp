@@ -19,26 +19,26 @@ MainWindow::MainWindow(unsigned long frameId)
       keyTree(WindowId::keyTree, this, this),
       valueList(WindowId::valueList, this, this),
       menuBar(MenuId::mainMenu, this),
-      accelerators(AcceleratorId::mainAccelerators, this),
-      frameHandler(this),
-      commandHandler(this, &keyTree, &valueList),
-      notifyHandler(this)
+      accelerators_(AcceleratorId::mainAccelerators, this),
+      frameHandler_(this),
+      commandHandler_(this, &keyTree, &valueList),
+      notifyHandler_(this)
 {
     // Until the settings name a size, the frame opens as the shell places new windows.
     applyShellPosition(*this);
     try {
         helpWindow.addLibraries(helpFileName);
         helpWindow.setTitle(resourceLibrary.loadString(StringId::helpWindowTitle));
-        helpHandler.handleEventsFor(this);
+        helpHandler_.handleEventsFor(this);
     } catch (...) {
         // The program goes on without help.
         IMessageBox box(this);
         box.show(resourceLibrary.loadString(StringId::helpNotFoundText),
                  IMessageBox::warningIcon | IMessageBox::enterCancelButton, 0);
     }
-    frameHandler.handleEventsFor(this);
-    commandHandler.handleEventsFor(this);
-    notifyHandler.handleEventsFor(this);
+    frameHandler_.handleEventsFor(this);
+    commandHandler_.handleEventsFor(this);
+    notifyHandler_.handleEventsFor(this);
 
     loadSettings();
     rebuildTree(true);
@@ -54,8 +54,8 @@ MainWindow::~MainWindow()
     // The canvas would take the tree's window with it.
     keyTree.setParent(this);
     valueList.setParent(this);
-    delete statusLine;
-    delete splitCanvas;
+    delete statusLine_;
+    delete splitCanvas_;
 }
 
 IFrameWindow& MainWindow::close()

@@ -84,8 +84,8 @@ public:
     KeyRecord* rootRecord = nullptr;
 
 private:
-    IStaticText* statusLine = nullptr;
-    ISplitCanvas* splitCanvas = nullptr;
+    IStaticText* statusLine_ = nullptr;
+    ISplitCanvas* splitCanvas_ = nullptr;
 
 public:
     KeyTree keyTree;
@@ -93,11 +93,11 @@ public:
     IMenuBar menuBar;
 
 private:
-    IAccelerator accelerators;
-    MainFrameHandler frameHandler;
-    MainCommandHandler commandHandler;
-    MainHelpHandler helpHandler;
-    NotifyHandler notifyHandler;
+    IAccelerator accelerators_;
+    MainFrameHandler frameHandler_;
+    MainCommandHandler commandHandler_;
+    MainHelpHandler helpHandler_;
+    NotifyHandler notifyHandler_;
     // The find state and the search progress window come here with find.
 
 public:
@@ -105,6 +105,6 @@ public:
     std::uint32_t treeRebuilding = 0;
 
 private:
-    std::uint32_t verticalSplit = 0;
-    std::uint32_t statusLineOn = 0;
+    std::uint32_t verticalSplit_ = 0;
+    std::uint32_t statusLineOn_ = 0;
 };

@@ -68,11 +68,11 @@ void MainWindow::saveSettings()
     if (!settings.open([this](KeyHandle& key) { return openSettings(key, true); }))
         return;
     const KeyHandle& application = settings.handle();
-    if (splitCanvas)
+    if (splitCanvas_)
         writeDword(application, StringId::splitPercentageName,
-                   static_cast<std::uint32_t>(splitCanvas->splitWindowPercentage(&keyTree)));
-    writeDword(application, StringId::verticalSplitName, verticalSplit);
-    writeDword(application, StringId::statusLineOnName, statusLineOn);
+                   static_cast<std::uint32_t>(splitCanvas_->splitWindowPercentage(&keyTree)));
+    writeDword(application, StringId::verticalSplitName, verticalSplit_);
+    writeDword(application, StringId::statusLineOnName, statusLineOn_);
 
     const IRectangle frame = rect();
     std::ostringstream size;
@@ -90,9 +90,9 @@ void MainWindow::loadSettings()
         // Stored inverted, because the toggles below turn each once.
         std::uint32_t value = 0;
         if (readDword(application, StringId::verticalSplitName, value))
-            verticalSplit = value != 0 ? 0 : 1;
+            verticalSplit_ = value != 0 ? 0 : 1;
         if (readDword(application, StringId::statusLineOnName, value))
-            statusLineOn = value != 0 ? 0 : 1;
+            statusLineOn_ = value != 0 ? 0 : 1;
 
         char size[256] = {};
         std::uint32_t length = sizeof size - 1;
@@ -124,17 +124,17 @@ unsigned long MainWindow::storedSplitPercentage()
 void MainWindow::toggleSplitOrientation()
 {
     // The shares the user left on the canvas, or the stored one at the first call.
-    const unsigned long treeShare = splitCanvas ? splitCanvas->splitWindowPercentage(&keyTree) : storedSplitPercentage();
-    const unsigned long listShare = splitCanvas ? splitCanvas->splitWindowPercentage(&valueList) : 100 - treeShare;
+    const unsigned long treeShare = splitCanvas_ ? splitCanvas_->splitWindowPercentage(&keyTree) : storedSplitPercentage();
+    const unsigned long listShare = splitCanvas_ ? splitCanvas_->splitWindowPercentage(&valueList) : 100 - treeShare;
 
     ISplitCanvas* canvas = nullptr;
-    if (verticalSplit == 1) {
+    if (verticalSplit_ == 1) {
         canvas = new ISplitCanvas(WindowId::splitCanvas, this, this, ISplitCanvas::horizontalSplit);
-        verticalSplit = 0;
+        verticalSplit_ = 0;
         menuBar.setText(CommandId::splitBar, resourceLibrary.loadString(StringId::splitHorizontalText));
     } else {
         canvas = new ISplitCanvas(WindowId::splitCanvas, this, this, ISplitCanvas::verticalSplit);
-        verticalSplit = 1;
+        verticalSplit_ = 1;
         menuBar.setText(CommandId::splitBar, resourceLibrary.loadString(StringId::splitVerticalText));
     }
     // The window moved in last comes first: the list, then the tree on its left.
@@ -147,38 +147,38 @@ void MainWindow::toggleSplitOrientation()
 
     setClient(canvas);
     // The status line outlives the canvas it was made for.
-    if (statusLine)
-        statusLine->setOwner(canvas);
-    delete std::exchange(splitCanvas, canvas);
+    if (statusLine_)
+        statusLine_->setOwner(canvas);
+    delete std::exchange(splitCanvas_, canvas);
 }
 
 void MainWindow::toggleStatusLine()
 {
-    if (statusLineOn == 1) {
-        removeExtension(statusLine);
-        delete std::exchange(statusLine, nullptr);
-        statusLineOn = 0;
+    if (statusLineOn_ == 1) {
+        removeExtension(statusLine_);
+        delete std::exchange(statusLine_, nullptr);
+        statusLineOn_ = 0;
     } else {
         const IFont font(resourceLibrary.loadString(StringId::statusLineFace),
                          std::strtoul(resourceLibrary.loadString(StringId::statusLineSize), nullptr, 10));
-        statusLine = new IStaticText(WindowId::statusLine, splitCanvas, splitCanvas, IRectangle(), IStaticText::defaultStyle());
-        statusLine->setFont(font);
-        statusLine->setAlignment(IStaticText::bottomLeft);
-        statusLine->setBackgroundColor(IColor(204, 204, 204));
-        statusLine->setForegroundColor(IColor(0, 0, 0));
-        statusLine->setLimit(statusLineLimit);
-        addExtension(statusLine, belowClient, font.maxCharHeight(), thinLine);
-        statusLineOn = 1;
+        statusLine_ = new IStaticText(WindowId::statusLine, splitCanvas_, splitCanvas_, IRectangle(), IStaticText::defaultStyle());
+        statusLine_->setFont(font);
+        statusLine_->setAlignment(IStaticText::bottomLeft);
+        statusLine_->setBackgroundColor(IColor(204, 204, 204));
+        statusLine_->setForegroundColor(IColor(0, 0, 0));
+        statusLine_->setLimit(statusLineLimit);
+        addExtension(statusLine_, belowClient, font.maxCharHeight(), thinLine);
+        statusLineOn_ = 1;
         if (KeyRecord* record = keyTree.selectedKey()) {
             IString path;
             setStatusText(record->displayPath(path));
         }
     }
-    menuBar.checkItem(CommandId::statusBar, statusLineOn == 1);
+    menuBar.checkItem(CommandId::statusBar, statusLineOn_ == 1);
 }
 
 void MainWindow::setStatusText(const IString& text)
 {
-    if (statusLine)
-        statusLine->setText(text);
+    if (statusLine_)
+        statusLine_->setText(text);
 }

@@ -35,19 +35,19 @@ bool NotifyHandler::dispatchHandlerEvent(IEvent& event)
 {
     if (event.eventId() <= NotifyEventBase || event.eventId() > NotifyEventBase + NotifyProfileImported)
         return false;
-    if (reacting) {
-        waiting.push_back(event);
+    if (reacting_) {
+        waiting_.push_back(event);
         return true;
     }
     struct Reacting {
         bool& flag;
         explicit Reacting(bool& flag) : flag(flag) { flag = true; }
         ~Reacting() { flag = false; }
-    } reactingNow(reacting);
+    } reactingNow(reacting_);
     react(event);
-    while (!waiting.empty()) {
-        const IEvent next = waiting.front();
-        waiting.pop_front();
+    while (!waiting_.empty()) {
+        const IEvent next = waiting_.front();
+        waiting_.pop_front();
         react(next);
     }
     return true;
@@ -78,30 +78,30 @@ int NotifyHandler::dispatchNotification(NotifyEvent& event)
 void NotifyHandler::onImportFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow->resourceLibrary.loadString(StringId::importFailedText).text() << event.notificationText().text();
+    text << mainWindow_->resourceLibrary.loadString(StringId::importFailedText).text() << event.notificationText().text();
     showMessage(StringId::importTitle, text.str(), IMessageBox::errorIcon);
 }
 
 void NotifyHandler::onImportDone(NotifyEvent& event)
 {
-    const IResourceLibrary& strings = mainWindow->resourceLibrary;
+    const IResourceLibrary& strings = mainWindow_->resourceLibrary;
     std::ostringstream text;
     text << strings.loadString(StringId::importOfText).text() << event.notificationText().text()
          << strings.loadString(StringId::completedText).text();
     showMessage(StringId::importTitle, text.str(), IMessageBox::informationIcon);
-    mainWindow->rebuildTree(true);
+    mainWindow_->rebuildTree(true);
 }
 
 void NotifyHandler::onExportFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow->resourceLibrary.loadString(StringId::exportFailedText).text() << event.notificationText().text();
+    text << mainWindow_->resourceLibrary.loadString(StringId::exportFailedText).text() << event.notificationText().text();
     showMessage(StringId::exportTitle, text.str(), IMessageBox::errorIcon);
 }
 
 void NotifyHandler::onExportDone(NotifyEvent& event)
 {
-    const IResourceLibrary& strings = mainWindow->resourceLibrary;
+    const IResourceLibrary& strings = mainWindow_->resourceLibrary;
     std::ostringstream text;
     text << strings.loadString(StringId::exportOfText).text() << event.notificationText().text()
          << strings.loadString(StringId::completedText).text();
@@ -111,14 +111,14 @@ void NotifyHandler::onExportDone(NotifyEvent& event)
 void NotifyHandler::onPrintFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow->resourceLibrary.loadString(StringId::printFailedText).text() << event.notificationText().text();
+    text << mainWindow_->resourceLibrary.loadString(StringId::printFailedText).text() << event.notificationText().text();
     showMessage(StringId::printTitle, text.str(), IMessageBox::errorIcon);
 }
 
 void NotifyHandler::onPrintDone(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << event.notificationText().text() << mainWindow->resourceLibrary.loadString(StringId::spooledText).text();
+    text << event.notificationText().text() << mainWindow_->resourceLibrary.loadString(StringId::spooledText).text();
     showMessage(StringId::printTitle, text.str(), IMessageBox::informationIcon);
 }
 
@@ -133,7 +133,7 @@ void NotifyHandler::onProfileImported(NotifyEvent& event)
 
 bool NotifyHandler::hasRecordLike(const IString& pattern) const
 {
-    for (KeyRecord* record : mainWindow->keyTree.childrenOf(nullptr))
+    for (KeyRecord* record : mainWindow_->keyTree.childrenOf(nullptr))
         if (record->iconText().matchesWildcard(pattern.view()))
             return true;
     return false;
@@ -141,7 +141,7 @@ bool NotifyHandler::hasRecordLike(const IString& pattern) const
 
 void NotifyHandler::showMessage(unsigned long titleId, const IString& text, unsigned long icon)
 {
-    IMessageBox box(mainWindow);
-    box.setTitle(mainWindow->resourceLibrary.loadString(titleId));
+    IMessageBox box(mainWindow_);
+    box.setTitle(mainWindow_->resourceLibrary.loadString(titleId));
     box.show(cutMessage(text.text()), IMessageBox::okButton | icon, 0);
 }

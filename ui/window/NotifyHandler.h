@@ -18,7 +18,7 @@ class MainWindow;
 
 class NotifyHandler : public IHandler {
 public:
-    explicit NotifyHandler(MainWindow* mainWindow) : mainWindow(mainWindow) {}
+    explicit NotifyHandler(MainWindow* mainWindow) : mainWindow_(mainWindow) {}
 
     // Takes the events with ids NotifyEventBase + 1 to + 7, frees their payloads
     // and reports them handled; leaves every other event alone.
@@ -46,7 +46,7 @@ private:
     void showMessage(unsigned long titleId, const IString& text, unsigned long icon);
     void react(const IEvent& event);
 
-    MainWindow* mainWindow;
-    bool reacting = false;
-    std::deque<IEvent> waiting;
+    MainWindow* mainWindow_;
+    bool reacting_ = false;
+    std::deque<IEvent> waiting_;
 };
