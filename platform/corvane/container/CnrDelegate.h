@@ -6,11 +6,11 @@
 #include "platform/corvane/core/IString.h"
 #include "platform/corvane/core/IWindow.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
 class ICnrCtl;
-class QLineEdit;
 
 // The edit window of an in-place edit, as a window of the class library, so that
 // handlers can be attached to it.
