@@ -3,6 +3,7 @@
 #include "store/RegistryStore.h"
 
 #include "tests/store/TestEnvironment.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
