@@ -79,7 +79,8 @@ TEST_P(MustCompleteSignal, IsDeliveredWhenTheSectionEnds)
     EXPECT_EQ(WTERMSIG(end.status), signal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, MustCompleteSignal, testing::Values(SIGTERM, SIGINT, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, MustCompleteSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string("SIG") + sigabbrev_np(info.param); });
 
 TEST(MustComplete, InnerExitDeliversNothing)
 {

@@ -1,5 +1,6 @@
 #include "platform/runtime/TextFile.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -62,7 +63,8 @@ TEST_P(TextInputFileText, ReadsCrLfAsLineFeed)
 INSTANTIATE_TEST_SUITE_P(Files, TextInputFileText,
                          testing::Values(Read{"a\r\nb\rc\r", "a\nb\rc\r"}, Read{"", ""}, Read{"\r", "\r"},
                                          Read{"\r\r\n", "\r\n"}, Read{"\r\n\r\n", "\n\n"}, Read{"x\n", "x\n"},
-                                         Read{"\n\r", "\n\r"}));
+                                         Read{"\n\r", "\n\r"}),
+                         [](const auto& info) { return caseName(info.param.bytes); });
 
 class TextInputFileBufferSize : public testing::TestWithParam<int> {
 protected:
@@ -106,7 +108,8 @@ TEST_P(TextInputFileBufferSize, SeeksToEveryPositionItTold)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TextInputFileBufferSize, testing::Values(2, 3, 4, 7, 64, 16384));
+INSTANTIATE_TEST_SUITE_P(Sizes, TextInputFileBufferSize, testing::Values(2, 3, 4, 7, 64, 16384),
+                         [](const auto& info) { return "bytes" + std::to_string(info.param); });
 
 TEST(TextInputFile, CrLfOnTheBufferEdgeIsOneLineFeed)
 {

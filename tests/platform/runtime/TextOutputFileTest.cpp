@@ -1,6 +1,7 @@
 #include "platform/runtime/TextFile.h"
 
 #include "platform/base/DosMemory.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -57,7 +58,8 @@ TEST_P(TextOutputFileBytes, WritesEachLineFeedAsCrLf)
 INSTANTIATE_TEST_SUITE_P(Texts, TextOutputFileBytes,
                          testing::Values(Written{"a\nb\n", "a\r\nb\r\n"}, Written{"", ""},
                                          Written{"\n\n", "\r\n\r\n"}, Written{"no end", "no end"},
-                                         Written{"cr\rlf\r\n", "cr\rlf\r\r\n"}));
+                                         Written{"cr\rlf\r\n", "cr\rlf\r\r\n"}),
+                         [](const auto& info) { return caseName(info.param.text); });
 
 class TextOutputFileBufferSize : public testing::TestWithParam<int> {};
 
@@ -78,7 +80,8 @@ TEST_P(TextOutputFileBufferSize, TranslatesAcrossEveryFlush)
     EXPECT_EQ(readBytes(path), withCrLf(text + text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TextOutputFileBufferSize, testing::Values(2, 3, 4, 7, 64, 4096));
+INSTANTIATE_TEST_SUITE_P(Sizes, TextOutputFileBufferSize, testing::Values(2, 3, 4, 7, 64, 4096),
+                         [](const auto& info) { return "bytes" + std::to_string(info.param); });
 
 TEST(TextOutputFile, TellpCountsLineFeedAsOneCharacter)
 {

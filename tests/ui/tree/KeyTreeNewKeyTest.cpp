@@ -4,6 +4,7 @@
 #include "tests/ui/tree/KeyTreeFixture.h"
 
 #include "store/RegistryStore.h"
+#include "tests/support/CaseName.h"
 #include "ui/MainWindow.h"
 
 #include <QLineEdit>
@@ -47,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Gaps, NewKeyNamingTest,
                          testing::Values(NamingCase{{}, "New Key #1"},
                                          NamingCase{{"New Key #1", "New Key #2"}, "New Key #3"},
                                          NamingCase{{"New Key #1", "New Key #3"}, "New Key #2"}),
-                         [](const testing::TestParamInfo<NamingCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<NamingCase>& info) {
+                             return caseName(std::string("gives ") + info.param.expected);
+                         });
 
 using NewKeyTest = KeyTreeFixture;
 

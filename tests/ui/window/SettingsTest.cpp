@@ -4,6 +4,7 @@
 
 #include "tests/ui/support/MainWindowFixture.h"
 
+#include "tests/support/CaseName.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -172,7 +173,7 @@ TEST_P(WindowSizeTest, sizesTheFrameAtTheNextStart)
 INSTANTIATE_TEST_SUITE_P(StoredTexts, WindowSizeTest,
                          testing::Values(StoredSize{"640,480", 640, 480}, StoredSize{"640", 640, std::nullopt},
                                          StoredSize{"900x,555", 900, 555}),
-                         [](const testing::TestParamInfo<StoredSize>& info) { return "text" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<StoredSize>& info) { return caseName(info.param.text); });
 
 TEST_F(SettingsTest, storedSettingsOverrideEachDefault)
 {
