@@ -9,7 +9,7 @@
 #include "platform/corvane/container/IContainerColumn.h"
 #include "platform/corvane/container/IGString.h"
 #include "platform/corvane/container/IGraphicContext.h"
-#include "platform/corvane/windows/IApplication.h"
+#include "tests/support/OffscreenStart.h"
 
 #include <QPixmap>
 #include <QTreeView>
@@ -176,9 +176,7 @@ BENCHMARK(detailsAddSortPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    IApplication::current().setArgs(argc, argv).startWindowSystem();
+    startOffscreenWindowSystem(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 // enumeration by index at several sizes, whose time per item stays flat when it is O(n).
 
 #include "platform/keldra/Keldra.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,8 @@ void valuesOf(int index, std::vector<Value>& values)
 
 std::string freshDatabase(const char* tag)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("keldra-bench-" + std::string(tag));
+    static const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.file(tag);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "registry.db").string();

@@ -11,6 +11,7 @@
 
 #include "platform/profile/Profile.h"
 #include "platform/profile/ProfileFile.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,27 +32,11 @@ namespace {
 constexpr int Applications = 1000;
 constexpr int KeysPerApplication = 100;
 
-// A temporary folder, removed with everything in it when the benchmark ends.
-struct BenchFolder {
-    BenchFolder()
-        : path((std::filesystem::temp_directory_path() / "profile-bench-XXXXXX").string())
-    {
-        if (::mkdtemp(path.data()) == nullptr)
-            std::abort();
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 std::string largeProfile()
 {
-    static const BenchFolder folder;
+    static const ScratchFolder folder;
     static const std::string file = [] {
-        const std::string path = folder.path + "/large.ini";
+        const std::string path = folder.file("large.ini");
         std::ofstream out(path, std::ios::binary);
         char line[128];
         for (int a = 0; a < Applications; ++a) {

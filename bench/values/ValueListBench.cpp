@@ -2,16 +2,16 @@
 // value list with its first paint, and repaints of a page of rows. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM names another.
 
-#include "platform/corvane/windows/IApplication.h"
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
+#include "tests/support/OffscreenStart.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
 
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -81,11 +81,8 @@ void writeValues()
 struct Scene {
     Scene()
     {
-        qputenv("KELDRA_REGISTRY", folder.filePath("registry.db").toUtf8());
-        qputenv("NORIX_USER_PROFILE", folder.filePath("user.ini").toUtf8());
-        qputenv("NORIX_SYSTEM_PROFILE", folder.filePath("system.ini").toUtf8());
         // Without its help file the window would stop at a message box.
-        qputenv("NORIX_HELP", BENCH_RESOURCES_DIR);
+        folder.setHelpFolder(BENCH_RESOURCES_DIR);
         writeValues();
         window = std::make_unique<MainWindow>(1000);
         list = std::make_unique<ValueList>(1004, nullptr, window.get());
@@ -101,7 +98,7 @@ struct Scene {
 
     QTreeView* view() const { return static_cast<QTreeView*>(list->widget()); }
 
-    QTemporaryDir folder;
+    ScratchFolder folder;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ValueList> list;
     KeyRecord* key = nullptr;
@@ -174,9 +171,7 @@ BENCHMARK(repaintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    IApplication::current().setArgs(argc, argv).startWindowSystem();
+    startOffscreenWindowSystem(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,17 +6,19 @@
 #include "store/RegistryStore.h"
 
 #include "platform/keldra/Keldra.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-std::string scratch;
+// Made at the start of the run and removed at its end.
+std::optional<ScratchFolder> scratch;
 
 class ReadOnlyProfilesStore : public RegistryStore {
 public:
@@ -48,14 +50,8 @@ void clearRoots()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tovrin-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    scratch = pattern;
-    setenv("KELDRA_REGISTRY", (scratch + "/registry.db").c_str(), 1);
-    setenv("NORIX_USER_PROFILE", (scratch + "/user.ini").c_str(), 1);
-    setenv("NORIX_SYSTEM_PROFILE", (scratch + "/system.ini").c_str(), 1);
-    if (chdir(scratch.c_str()) != 0)
+    scratch.emplace();
+    if (chdir(scratch->path().c_str()) != 0)
         std::abort();
     return 0;
 }

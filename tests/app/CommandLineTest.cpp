@@ -1,4 +1,5 @@
 #include "tests/app/ProgramRun.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(CommandLine, ImportThenExportGivesTheSameFile)
 {
     ProgramRun program;
     const std::string key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor";
-    writeWholeFile(program.path("in.reg"), sampleFile(key));
+    writeBytes(program.path("in.reg"), sampleFile(key));
     ProgramResult imported = program.run({"-i", "in.reg", "-x"});
     EXPECT_EQ(imported.exitCode, 0);
     EXPECT_EQ(imported.errorOutput, "");
@@ -82,8 +83,8 @@ TEST(CommandLine, ImportThenExportGivesTheSameFile)
     EXPECT_EQ(program.run({"-e" + key, "-x"}).errorOutput, "");
     EXPECT_EQ(program.run({"-E", key, "-fsecond.reg", "-x"}).errorOutput, "");
     std::string expected = sampleFile(key) + std::string(1, '\0');
-    EXPECT_EQ(readWholeFile(program.path("tovrin.reg")), expected);
-    EXPECT_EQ(readWholeFile(program.path("second.reg")), expected);
+    EXPECT_EQ(readBytes(program.path("tovrin.reg")), expected);
+    EXPECT_EQ(readBytes(program.path("second.reg")), expected);
 }
 
 TEST(CommandLine, ExportFileWithoutKeyExportsNothing)
@@ -96,20 +97,20 @@ TEST(CommandLine, ExportFileWithoutKeyExportsNothing)
 TEST(CommandLine, ASecondImportOptionKeepsTheFirstFile)
 {
     ProgramRun program;
-    writeWholeFile(program.path("in.reg"), sampleFile("HKEY_USERS\\Second"));
+    writeBytes(program.path("in.reg"), sampleFile("HKEY_USERS\\Second"));
     // "-x" is taken as the missing value of the second "-i": no error, the import runs.
     ProgramResult result = program.run({"-i", "in.reg", "-i", "-x", "-x"});
     EXPECT_EQ(result.errorOutput, "");
     program.run({"-e", "HKEY_USERS\\Second", "-x"});
-    EXPECT_NE(readWholeFile(program.path("tovrin.reg")).find("number=dword:0000002a"), std::string::npos);
+    EXPECT_NE(readBytes(program.path("tovrin.reg")).find("number=dword:0000002a"), std::string::npos);
 }
 
 TEST(CommandLine, ProfileKeysCannotBeExportedFromTheCommandLine)
 {
     ProgramRun program;
-    writeWholeFile(program.path("user.ini"), "[Editor]\nWidth=640\n");
+    writeBytes(program.path("user.ini"), "[Editor]\nWidth=640\n");
     ProgramResult result = program.run({"-e", "HINI_USER_PROFILE\\Editor", "-x"});
-    EXPECT_EQ(readWholeFile(program.path("tovrin.reg")),
+    EXPECT_EQ(readBytes(program.path("tovrin.reg")),
               std::string("REGEDIT4\r\n\r\n[HINI_USER_PROFILE\\Editor]\r\n") + std::string(1, '\0'));
     EXPECT_NE(result.errorOutput.find("HINI_USER_PROFILE\\Editor"), std::string::npos) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("cannot be opened"), std::string::npos) << result.errorOutput;
@@ -122,8 +123,8 @@ TEST(CommandLine, FailuresAreReportedOnStandardError)
         std::vector<std::string> arguments;
         std::string says;
     };
-    writeWholeFile(program.path("plain.txt"), "no header here\n[HKEY_USERS\\X]\na=\"1\"\n");
-    writeWholeFile(program.path("deep.reg"), "REGEDIT4\n\n[HKEY_USERS\\" + std::string(300, 'k') + "]\na=\"1\"\n");
+    writeBytes(program.path("plain.txt"), "no header here\n[HKEY_USERS\\X]\na=\"1\"\n");
+    writeBytes(program.path("deep.reg"), "REGEDIT4\n\n[HKEY_USERS\\" + std::string(300, 'k') + "]\na=\"1\"\n");
     const Failure failures[] = {
         {{"-i", "missing.reg", "-x"}, "\"missing.reg\""},
         {{"-i", "plain.txt", "-x"}, "REGEDIT4"},
@@ -172,15 +173,15 @@ std::map<std::string, int> valuesPerKey(const std::string& exported)
 TEST(CommandLine, TwoImportsAtOnceLoseNothing)
 {
     ProgramRun program;
-    writeWholeFile(program.path("a.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Both\\A", 300, 10));
-    writeWholeFile(program.path("b.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Both\\B", 300, 10));
+    writeBytes(program.path("a.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Both\\A", 300, 10));
+    writeBytes(program.path("b.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Both\\B", 300, 10));
     int first = program.start({"-i", "a.reg", "-x"});
     int second = program.start({"-i", "b.reg", "-x"});
     int status = 0;
     waitpid(first, &status, 0);
     waitpid(second, &status, 0);
     program.run({"-e", "HKEY_LOCAL_MACHINE\\Both", "-f", "both.reg", "-x"});
-    std::map<std::string, int> counts = valuesPerKey(readWholeFile(program.path("both.reg")));
+    std::map<std::string, int> counts = valuesPerKey(readBytes(program.path("both.reg")));
     int keys = 0;
     for (const auto& [key, values] : counts) {
         if (key.find("\\Key") == std::string::npos)
@@ -194,7 +195,7 @@ TEST(CommandLine, TwoImportsAtOnceLoseNothing)
 TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
 {
     ProgramRun program;
-    writeWholeFile(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Killed", 100000, 10));
+    writeBytes(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Killed", 100000, 10));
     int child = program.start({"-i", "big.reg", "-x"});
     // Wait until the import is under way, then kill it without warning.
     for (int i = 0; i < 500 && !std::filesystem::exists(program.path("registry.db")); ++i)
@@ -207,7 +208,7 @@ TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
 
     ProgramResult exported = program.run({"-e", "HKEY_LOCAL_MACHINE\\Killed", "-f", "killed.reg", "-x"});
     EXPECT_EQ(exported.errorOutput, "");
-    std::map<std::string, int> counts = valuesPerKey(readWholeFile(program.path("killed.reg")));
+    std::map<std::string, int> counts = valuesPerKey(readBytes(program.path("killed.reg")));
     // Sections are written in file order: only the one the kill interrupted may be short.
     int highest = -1;
     for (const auto& [key, values] : counts)

@@ -1,28 +1,13 @@
 #include "tests/app/ProgramRun.h"
 
-#include <cstdlib>
+#include "tests/support/FileBytes.h"
+
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
-
-ProgramRun::ProgramRun()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tovrin-cli-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder_ = pattern;
-}
-
-ProgramRun::~ProgramRun()
-{
-    std::filesystem::remove_all(folder_);
-}
 
 std::vector<std::string> ProgramRun::environment() const
 {
@@ -32,13 +17,13 @@ std::vector<std::string> ProgramRun::environment() const
         std::string name = variable.substr(0, variable.find('='));
         if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" || name == "KELDRA_REGISTRY" ||
             name == "NORIX_USER_PROFILE" || name == "NORIX_SYSTEM_PROFILE" || name == "XDG_CONFIG_HOME" ||
-            name == "XDG_DATA_HOME")
+            name == "XDG_DATA_HOME" || name == "NORIX_HELP")
             continue;
         variables.push_back(variable);
     }
-    variables.push_back("KELDRA_REGISTRY=" + path("registry.db"));
-    variables.push_back("NORIX_USER_PROFILE=" + path("user.ini"));
-    variables.push_back("NORIX_SYSTEM_PROFILE=" + path("system.ini"));
+    variables.push_back("KELDRA_REGISTRY=" + scratch_.registry());
+    variables.push_back("NORIX_USER_PROFILE=" + scratch_.userProfile());
+    variables.push_back("NORIX_SYSTEM_PROFILE=" + scratch_.systemProfile());
     return variables;
 }
 
@@ -48,7 +33,7 @@ int ProgramRun::start(const std::vector<std::string>& arguments) const
     std::string errorFile = path("stderr.txt");
     pid_t child = fork();
     if (child == 0) {
-        if (chdir(folder_.c_str()) != 0)
+        if (chdir(folder().c_str()) != 0)
             _exit(126);
         int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int nothing = open("/dev/null", O_RDWR);
@@ -76,18 +61,6 @@ ProgramResult ProgramRun::run(const std::vector<std::string>& arguments) const
     pid_t child = start(arguments);
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
-    result.errorOutput = readWholeFile(path("stderr.txt"));
+    result.errorOutput = readBytes(path("stderr.txt"));
     return result;
-}
-
-std::string readWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeWholeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

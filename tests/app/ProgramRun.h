@@ -2,6 +2,8 @@
 // Runs tovrin2 as a separate process, as a user's shell would, without a display
 // and on a registry and profiles in a folder of the test's own.
 
+#include "tests/support/ScratchFolder.h"
+
 #include <string>
 #include <vector>
 
@@ -12,12 +14,9 @@ struct ProgramResult {
 
 class ProgramRun {
 public:
-    // A new scratch folder holds the registry, the profiles and the working directory.
-    ProgramRun();
-    ~ProgramRun();
-
-    const std::string& folder() const { return folder_; }
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    // The scratch folder holds the registry, the profiles and the working directory.
+    const std::string& folder() const { return scratch_.path(); }
+    std::string path(const std::string& name) const { return scratch_.file(name); }
 
     ProgramResult run(const std::vector<std::string>& arguments) const;
     // Starts the program and returns its process id; the caller waits for it.
@@ -25,8 +24,5 @@ public:
 
 private:
     std::vector<std::string> environment() const;
-    std::string folder_;
+    ScratchFolder scratch_;
 };
-
-std::string readWholeFile(const std::string& path);
-void writeWholeFile(const std::string& path, const std::string& bytes);

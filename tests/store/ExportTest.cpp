@@ -4,6 +4,7 @@
 #include "platform/runtime/TextFile.h"
 
 #include "tests/store/TestEnvironment.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-using testing_support::readFile;
 using testing_support::scratchPath;
 using testing_support::uniqueKey;
 
@@ -60,7 +60,7 @@ std::string exportToFile(RegistryServiceStore& store, const std::string& keyPath
     if (result)
         *result = exported;
     EXPECT_TRUE(out.close());
-    return readFile(file);
+    return readBytes(file);
 }
 
 std::string printForm(RegistryServiceStore& store, const std::string& keyPath)
@@ -187,7 +187,7 @@ TEST(Export, AKeyThatCannotBeOpenedLeavesItsLineAndFails)
 TEST(Export, TheRegistryServiceAloneCannotReachProfiles)
 {
     std::string ini = scratchPath("profile.ini");
-    testing_support::writeFile(ini, "[App]\nkey=value\n");
+    writeBytes(ini, "[App]\nkey=value\n");
     RegistryServiceOnlyStore serviceOnly;
     std::string path = "\"" + ini + "\"\\App";
     int result = 1;

@@ -5,6 +5,7 @@
 #include "platform/runtime/TextFile.h"
 
 #include "tests/store/TestEnvironment.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
-using testing_support::readFile;
 using testing_support::scratchPath;
 using testing_support::uniqueKey;
-using testing_support::writeFile;
 
 namespace {
 
@@ -57,7 +56,7 @@ bool keyExists(RegistryStore& store, const std::string& keyPath)
 int importText(RegistryStore& store, const std::string& text, IWindow* window = nullptr)
 {
     std::string file = scratchPath("import.reg");
-    writeFile(file, text);
+    writeBytes(file, text);
     TextInputFile in(file.c_str());
     EXPECT_TRUE(in.isOpen());
     std::uint8_t flag = 0;
@@ -74,7 +73,7 @@ std::string exportText(RegistryStore& store, const std::string& keyPath)
         IString path(keyPath);
         EXPECT_EQ(store.exportFile(out, path, &root, root.subKey, 0, 0), 1);
     }
-    return readFile(file);
+    return readBytes(file);
 }
 
 std::string withNul(const std::string& text)
@@ -293,10 +292,10 @@ TEST(Import, ProfileSectionsWriteTheFileAndNotifyTheWindow)
     RecordingWindow window;
     EXPECT_EQ(importText(store, text, &window), 1);
 
-    std::string written = readFile(ini);
+    std::string written = readBytes(ini);
     EXPECT_NE(written.find("[Settings]"), std::string::npos) << written;
     EXPECT_NE(written.find("Name=value"), std::string::npos) << written;
-    EXPECT_NE(readFile(testing_support::scratchFolder() + "/user.ini").find("Width=640"), std::string::npos);
+    EXPECT_NE(readBytes(testing_support::scratchFolder() + "/user.ini").find("Width=640"), std::string::npos);
 
     ASSERT_EQ(window.posted.size(), 2u) << "registry sections post nothing";
     EXPECT_EQ(window.posted[0].code, NotifyProfileImported);
@@ -320,7 +319,7 @@ TEST(Import, UnsupportedRootsNameAProfileFile)
     ASSERT_EQ(chdir(folder.c_str()), 0);
     RegistryStore store;
     EXPECT_EQ(importText(store, "REGEDIT4\n\n[HKEY_CURRENT_CONFIG\\Display]\nMode=\"1\"\n\n"), 1);
-    std::string written = readFile(folder + "/HKEY_CURRENT_CONFIG");
+    std::string written = readBytes(folder + "/HKEY_CURRENT_CONFIG");
     EXPECT_EQ(chdir(previous), 0);
     EXPECT_NE(written.find("[Display]"), std::string::npos) << written;
     EXPECT_NE(written.find("Mode=1"), std::string::npos) << written;

@@ -3,6 +3,7 @@
 #include "store/RegistryStore.h"
 
 #include "tests/store/TestEnvironment.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"HKEY_CLASSES_ROOT\\.txt", KeyKindRegistry, 0xFFFFFFEC, ".txt", 1},
                       PathCase{"HKEY_CURRENT_USER\\Software", KeyKindRegistry, 0xFFFFFFEE, "Software", 1},
                       PathCase{"HINI_USER_PROFILE\\App", KeyKindProfile, 0xFFFFFFFF, "App", 1},
-                      PathCase{"HINI_SYSTEM_PROFILE", KeyKindProfile, 0xFFFFFFFE, "", 0}));
+                      PathCase{"HINI_SYSTEM_PROFILE", KeyKindProfile, 0xFFFFFFFE, "", 0}),
+    [](const auto& info) { return caseName(info.param.text); });
 
 TEST(KeyPath, RootNamesInOtherCaseNameAProfileFile)
 {

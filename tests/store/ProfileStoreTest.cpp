@@ -1,15 +1,14 @@
 #include "store/RegistryStore.h"
 
 #include "tests/store/TestEnvironment.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using testing_support::readFile;
 using testing_support::scratchPath;
-using testing_support::writeFile;
 
 namespace {
 
@@ -43,7 +42,7 @@ protected:
     void SetUp() override
     {
         file = scratchPath("store.ini");
-        writeFile(file, "[First]\nalpha=one\nbeta=two\n\n[Second]\ngamma=three\n");
+        writeBytes(file, "[First]\nalpha=one\nbeta=two\n\n[Second]\ngamma=three\n");
         ASSERT_EQ(store.openProfile(("\"" + file + "\"").c_str(), root), 1);
         EXPECT_EQ(root.profileFile, file.c_str());
     }
@@ -132,7 +131,7 @@ TEST_F(ProfileStoreTest, NewApplicationsAreListedAtOnce)
     ASSERT_EQ(store.createSubKey(root, "Third", created), 1);
     EXPECT_EQ(applications(), (std::vector<std::string>{"First", "Second", "Third"}));
     EXPECT_EQ(keysOf("Third"), (std::vector<std::string>{"Third"}));
-    EXPECT_NE(readFile(file).find("[Third]\nThird=\n"), std::string::npos) << readFile(file);
+    EXPECT_NE(readBytes(file).find("[Third]\nThird=\n"), std::string::npos) << readBytes(file);
 }
 
 TEST_F(ProfileStoreTest, DeletedApplicationsAndKeysAreNotListedAgain)
@@ -146,7 +145,7 @@ TEST_F(ProfileStoreTest, DeletedApplicationsAndKeysAreNotListedAgain)
     ASSERT_EQ(store.openSubKey(root, "First", AccessWrite, first), 1);
     ASSERT_EQ(store.deleteValue(first, "alpha"), 1);
     EXPECT_EQ(keysOf("First"), (std::vector<std::string>{"beta"}));
-    EXPECT_EQ(readFile(file), "[First]\nbeta=two\n\n");
+    EXPECT_EQ(readBytes(file), "[First]\nbeta=two\n\n");
 }
 
 TEST_F(ProfileStoreTest, MissingDataWriteTheTypesEmptyForm)
@@ -178,7 +177,7 @@ TEST(ProfileStore, AFileThatIsNotAProfileFailsAndStaysAsItWas)
 {
     std::string file = scratchPath("notes.txt");
     const std::string text = "just some notes\nwithout sections\n";
-    writeFile(file, text);
+    writeBytes(file, text);
     RegistryStore store;
     KeyHandle root;
     EXPECT_EQ(store.openProfile(file.c_str(), root), 0);
@@ -187,7 +186,7 @@ TEST(ProfileStore, AFileThatIsNotAProfileFailsAndStaysAsItWas)
     KeyHandle key;
     EXPECT_EQ(store.openKey(parsed, AccessImport, key), 0);
     EXPECT_EQ(store.setValue(key, "k", ValueTypeString, reinterpret_cast<const std::uint8_t*>("v"), 2), 0);
-    EXPECT_EQ(readFile(file), text);
+    EXPECT_EQ(readBytes(file), text);
 }
 
 } // namespace

@@ -1,20 +1,16 @@
 #pragma once
-// Every store test runs on a registry and profiles of its own in a temporary folder.
+// Every store test runs on a registry and profiles of its own: one scratch folder for
+// the whole test process, made before the first test and removed after the last.
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace testing_support {
 
-// The temporary folder of this test process (made at start, removed at exit).
+// The scratch folder of this test process.
 const std::string& scratchFolder();
 
 // A new path in the scratch folder, unique within the process.
 std::string scratchPath(const std::string& stem);
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
 
 // A key path below HKEY_LOCAL_MACHINE that no other test uses.
 std::string uniqueKey(const std::string& stem);

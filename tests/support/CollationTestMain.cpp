@@ -2,9 +2,7 @@
 // locale (tests that need it skip themselves otherwise), on the offscreen platform
 // unless the environment names another.
 
-#include "platform/corvane/windows/IApplication.h"
-
-#include <QApplication>
+#include "tests/support/OffscreenStart.h"
 
 #include <cstdlib>
 #include <locale.h>
@@ -17,9 +15,7 @@ int main(int argc, char** argv)
         freelocale(english);
         setenv("LC_ALL", "en_US.UTF-8", 1);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    IApplication::current().setArgs(argc, argv).startWindowSystem();
+    startOffscreenWindowSystem(argc, argv);
     return RUN_ALL_TESTS();
 }
