@@ -158,17 +158,11 @@ int processCommandLine(int argc, char** argv, UsageDisplay display)
                 argumentError = 1;
             break;
         case 'x':
-        case 'X':
-            openWindow = 0;
-            break;
+        case 'X': openWindow = 0; break;
         case '?':
         case 'h':
-        case 'H':
-            usageWanted = 1;
-            break;
-        default:
-            argumentError = 1;
-            break;
+        case 'H': usageWanted = 1; break;
+        default: argumentError = 1; break;
         }
     }
 

@@ -29,8 +29,8 @@ constexpr RootEntry roots[] = {
 };
 
 // The roots a key path may name, in the order they are compared.
-constexpr std::uint8_t parsedRoots[] = {RootClassesRoot, RootCurrentUser, RootLocalMachine,
-                                        RootUsers, RootSystemProfile, RootUserProfile};
+constexpr std::uint8_t parsedRoots[] = {RootClassesRoot, RootCurrentUser,   RootLocalMachine,
+                                        RootUsers,       RootSystemProfile, RootUserProfile};
 
 const RootEntry* rootEntry(std::uint8_t code)
 {

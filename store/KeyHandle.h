@@ -13,7 +13,7 @@
 #include <cstdint>
 
 enum KeyKind : std::uint8_t {
-    KeyKindNone = 0,      // an unsupported root
+    KeyKindNone = 0, // an unsupported root
     KeyKindRegistry = 1,
     KeyKindProfile = 2,
 };
@@ -50,7 +50,9 @@ public:
 
     // A copy leaves profileFile empty: the file belongs to the handle that opened it.
     KeyHandle(const KeyHandle& other)
-        : nativeHandle(other.nativeHandle), subKey(other.subKey), kind(other.kind), hasSubKey(other.hasSubKey) {}
+        : nativeHandle(other.nativeHandle), subKey(other.subKey), kind(other.kind), hasSubKey(other.hasSubKey)
+    {
+    }
     KeyHandle& operator=(const KeyHandle& other)
     {
         nativeHandle = other.nativeHandle;

@@ -4,7 +4,8 @@
 
 NotifyEvent::NotifyEvent(std::uint8_t code, std::uint8_t flag, const IString& text, std::uint32_t parameter2)
     : IEvent(NotifyEventBase + code, reinterpret_cast<IEventParameter>(new NotifyPayload{text, flag}), parameter2),
-      text_(text), flag_(flag)
+      text_(text),
+      flag_(flag)
 {
 }
 

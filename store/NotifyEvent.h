@@ -24,7 +24,7 @@ enum NotifyCode : std::uint8_t {
 inline constexpr unsigned long NotifyEventBase = EventId::notifyBase;
 
 struct NotifyPayload {
-    IString text;  // a file name or key path
+    IString text; // a file name or key path
     std::uint8_t flag = 0;
 };
 

@@ -165,8 +165,7 @@ int RegistryServiceStore::exportFile(std::ostream& out, IString& path, KeyHandle
     return result;
 }
 
-int RegistryServiceStore::exportKey(std::ostream& out, KeyHandle& root, IString path, const char* subKey,
-                                    int printMode)
+int RegistryServiceStore::exportKey(std::ostream& out, KeyHandle& root, IString path, const char* subKey, int printMode)
 {
     const char* eol = printMode ? "\r\n" : "\n";
     out << '[' << path.text() << ']' << eol;
@@ -187,8 +186,8 @@ int RegistryServiceStore::exportKey(std::ostream& out, KeyHandle& root, IString 
     return 1;
 }
 
-void RegistryServiceStore::exportSubKeys(std::ostream& out, KeyHandle& key, IString path, int count,
-                                         int nameBufferSize, int printMode)
+void RegistryServiceStore::exportSubKeys(std::ostream& out, KeyHandle& key, IString path, int count, int nameBufferSize,
+                                         int printMode)
 {
     // One byte more than the size handed over: a name cut to the size still gets its NUL.
     std::unique_ptr<char[]> name(new char[static_cast<std::size_t>(nameBufferSize) + 1]);

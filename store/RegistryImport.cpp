@@ -209,7 +209,7 @@ int RegistryServiceStore::importFile(IWindow* notifyWindow, std::istream& in, st
             std::uint8_t type = readValueType(in);
             if (type == ValueTypeString || type == ValueTypeDword || type == ValueTypeBinary) {
                 int length = 0;
-                std::uint8_t* data = type == ValueTypeString ? readStringData(in, &length)
+                std::uint8_t* data = type == ValueTypeString  ? readStringData(in, &length)
                                      : type == ValueTypeDword ? readDwordData(in, &length)
                                                               : readHexData(in, &length);
                 // A binary value may be empty; a length of -1 marks data too large to take.

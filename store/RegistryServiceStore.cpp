@@ -7,9 +7,9 @@
 namespace {
 
 // Service codes of the program's value types, by ValueType.
-constexpr std::uint32_t nativeTypes[] = {KeldraTypeNone,   KeldraTypeString,      KeldraTypeDword,
-                                         KeldraTypeNone,   KeldraTypeBinary,      KeldraTypeExpandString,
-                                         KeldraTypeLink,   KeldraTypeMultiString, KeldraTypeResourceList};
+constexpr std::uint32_t nativeTypes[] = {KeldraTypeNone, KeldraTypeString,      KeldraTypeDword,
+                                         KeldraTypeNone, KeldraTypeBinary,      KeldraTypeExpandString,
+                                         KeldraTypeLink, KeldraTypeMultiString, KeldraTypeResourceList};
 
 // ValueTypes of the service codes, by service code.
 constexpr std::uint8_t valueTypes[] = {ValueTypeNone,   ValueTypeString,      ValueTypeExpandString,
@@ -127,8 +127,8 @@ int RegistryServiceStore::enumValue(const KeyHandle& key, int index, char* name,
         return 0;
     std::uint32_t length = static_cast<std::uint32_t>(*nameLength);
     std::uint32_t serviceType = 0;
-    KeldraResult result = KeldraEnumValue(key.nativeHandle, static_cast<std::uint32_t>(index), name, &length,
-                                          nullptr, &serviceType, data, dataLength);
+    KeldraResult result = KeldraEnumValue(key.nativeHandle, static_cast<std::uint32_t>(index), name, &length, nullptr,
+                                          &serviceType, data, dataLength);
     if (result != KeldraSuccess && result != KeldraMoreData)
         return 0;
     *nameLength = static_cast<int>(length);
@@ -148,8 +148,8 @@ int RegistryServiceStore::queryValue(const KeyHandle& key, const char* name, std
     return 1;
 }
 
-int RegistryServiceStore::setValue(const KeyHandle& key, const char* name, std::uint8_t type,
-                                   const std::uint8_t* data, std::uint32_t length)
+int RegistryServiceStore::setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
+                                   std::uint32_t length)
 {
     // Missing string data stand for an empty string; the length is kept, so it is
     // padded with NULs rather than read past a one-byte literal.

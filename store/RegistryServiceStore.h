@@ -76,8 +76,8 @@ public:
     virtual int exportKey(std::ostream& out, KeyHandle& root, IString path, const char* subKey, int printMode);
     virtual void exportSubKeys(std::ostream& out, KeyHandle& key, IString path, int count, int nameBufferSize,
                                int printMode);
-    virtual void exportValues(std::ostream& out, KeyHandle& key, int count, int nameBufferSize,
-                              int dataBufferSize, int printMode);
+    virtual void exportValues(std::ostream& out, KeyHandle& key, int count, int nameBufferSize, int dataBufferSize,
+                              int printMode);
 
     // Steps of the import; each works on the stream at its read position.
     virtual int readHeader(std::istream& in, IString& lastLine);

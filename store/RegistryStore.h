@@ -31,8 +31,8 @@ public:
     int queryKeyInfo(const KeyHandle& key, int* subKeys, int* maxSubKeyLength, int* values, int* maxValueNameLength,
                      std::uint32_t* maxValueLength) override;
     int enumSubKey(const KeyHandle& key, int index, char* name, int* nameLength) override;
-    int enumValue(const KeyHandle& key, int index, char* name, int* nameLength, std::uint8_t* type,
-                  std::uint8_t* data, std::uint32_t* dataLength) override;
+    int enumValue(const KeyHandle& key, int index, char* name, int* nameLength, std::uint8_t* type, std::uint8_t* data,
+                  std::uint32_t* dataLength) override;
     int queryValue(const KeyHandle& key, const char* name, std::uint8_t* type, std::uint8_t* data,
                    std::uint32_t* dataLength) override;
     int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,

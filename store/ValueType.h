@@ -31,6 +31,6 @@ enum AccessMask : std::uint8_t {
 };
 
 // The masks in use: reading (export, display), importing, and writing values.
-inline constexpr std::uint8_t AccessRead = AccessQueryValue | AccessReadControl;          // 0x41
-inline constexpr std::uint8_t AccessImport = AccessSetValue | AccessCreateSubKey;         // 0x06
-inline constexpr std::uint8_t AccessWrite = AccessSetValue | AccessReadControl;           // 0x42
+inline constexpr std::uint8_t AccessRead = AccessQueryValue | AccessReadControl;  // 0x41
+inline constexpr std::uint8_t AccessImport = AccessSetValue | AccessCreateSubKey; // 0x06
+inline constexpr std::uint8_t AccessWrite = AccessSetValue | AccessReadControl;   // 0x42

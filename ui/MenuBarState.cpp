@@ -43,7 +43,8 @@ void updateMenuBarForValueRow(IMenuBar& menuBar, const IResourceLibrary& strings
 {
     if (!holds(menuBar, CommandId::modify)) {
         menuBar.addAsFirst(IMenuItem(CommandId::modifySeparator, IMenuItem::separator), MenuId::editMenu);
-        menuBar.addAsFirst(IMenuItem(CommandId::modify).setText(strings.loadString(StringId::modifyText)), MenuId::editMenu);
+        menuBar.addAsFirst(IMenuItem(CommandId::modify).setText(strings.loadString(StringId::modifyText)),
+                           MenuId::editMenu);
     }
     menuBar.enableItem(CommandId::deleteSelected, !isDefault);
     menuBar.enableItem(CommandId::renameSelected, !isDefault);

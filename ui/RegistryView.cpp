@@ -14,7 +14,7 @@ namespace {
 enum : std::uint8_t {
     queryValueAccess = 1,
     setValueAccess = 2,
-    keyReadAccess = 9,  // query value, enumerate sub-keys
+    keyReadAccess = 9, // query value, enumerate sub-keys
 };
 
 constexpr int lastNewKeyNumber = 255;
@@ -129,11 +129,8 @@ void RegistryView::newValue(std::uint8_t type)
         break;
     case ValueTypeString:
     case ValueTypeExpandString:
-    case ValueTypeMultiString:
-        data = emptyText;
-        break;
-    default:
-        break;
+    case ValueTypeMultiString: data = emptyText; break;
+    default: break;
     }
     if (setValue(key.handle(), name.c_str(), type, data, length))
         valueList()->addNewValue(owner, name, type, data, length);

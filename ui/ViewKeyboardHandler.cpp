@@ -8,10 +8,7 @@ bool ViewKeyboardHandler::virtualKeyPress(IKeyboardEvent& event)
     case IKeyboardEvent::tab:
     case IKeyboardEvent::backTab:
     case IKeyboardEvent::enter:
-    case IKeyboardEvent::newLine:
-        view_->closeEdit();
-        return true;
-    default:
-        return false;
+    case IKeyboardEvent::newLine: view_->closeEdit(); return true;
+    default: return false;
     }
 }

@@ -120,7 +120,10 @@ void treeStep(benchmark::State& state)
             container->sort(order);
         state.ResumeTiming();
         switch (step) {
-        case 0: addBlock(*container, parent); container->expand(parent); break;
+        case 0:
+            addBlock(*container, parent);
+            container->expand(parent);
+            break;
         case 1: container->sort(order); break;
         case 2: container->sortByIconText(); break;
         default: firstPaint(*container); break;
@@ -130,8 +133,14 @@ void treeStep(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(treeStep)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("add0_sort1_collate2_paint3")
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(treeStep)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgName("add0_sort1_collate2_paint3")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The value list's case: a details view of three columns, one owner-drawn.
 struct DataCellPainter : ICnrDrawHandler {

@@ -68,9 +68,7 @@ void valuesOf(int index, std::vector<Value>& values)
             value.type = KeldraTypeDword;
             value.data = {1, 2, 3, 4};
             break;
-        default:
-            value.type = KeldraTypeBinary;
-            value.data.assign(8 + next() % 193, 0x5a);
+        default: value.type = KeldraTypeBinary; value.data.assign(8 + next() % 193, 0x5a);
         }
     }
 }
@@ -100,8 +98,7 @@ long import(int keys)
             std::abort();
         for (const Value& value : values) {
             if (KeldraSetValue(key, value.name.c_str(), 0, value.type, value.data.data(),
-                               static_cast<std::uint32_t>(value.data.size()))
-                != KeldraSuccess)
+                               static_cast<std::uint32_t>(value.data.size())) != KeldraSuccess)
                 std::abort();
             ++written;
         }
@@ -128,8 +125,8 @@ long exportKey(KeldraKey parent, const char* name)
         std::uint32_t nameLength = static_cast<std::uint32_t>(valueName.size());
         std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
         std::uint32_t type = 0;
-        if (KeldraEnumValue(key, i, valueName.data(), &nameLength, nullptr, &type, data.data(), &dataLength)
-            != KeldraSuccess)
+        if (KeldraEnumValue(key, i, valueName.data(), &nameLength, nullptr, &type, data.data(), &dataLength) !=
+            KeldraSuccess)
             std::abort();
         benchmark::DoNotOptimize(data.data());
         ++read;
@@ -138,8 +135,8 @@ long exportKey(KeldraKey parent, const char* name)
     for (std::uint32_t j = 0;; ++j) {
         std::uint32_t nameLength = static_cast<std::uint32_t>(subName.size());
         std::uint32_t childClassLength = sizeof className;
-        if (KeldraEnumKey(key, j, subName.data(), &nameLength, nullptr, className, &childClassLength, &time)
-            != KeldraSuccess)
+        if (KeldraEnumKey(key, j, subName.data(), &nameLength, nullptr, className, &childClassLength, &time) !=
+            KeldraSuccess)
             break;
         read += exportKey(key, subName.data());
     }
@@ -149,7 +146,7 @@ long exportKey(KeldraKey parent, const char* name)
 
 double peakMegabytes()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }

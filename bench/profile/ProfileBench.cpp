@@ -118,10 +118,7 @@ void BM_OpenListAndReadAllAfterChange(benchmark::State& state)
         PrfCloseProfile(profile);
     }
 }
-BENCHMARK(BM_OpenListAndReadAllAfterChange)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenListAndReadAllAfterChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_WriteOneKey(benchmark::State& state)
 {
@@ -157,8 +154,12 @@ void BM_AddApplication(benchmark::State& state)
     }
     PrfCloseProfile(profile);
 }
-BENCHMARK(BM_AddApplication)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AddApplication)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

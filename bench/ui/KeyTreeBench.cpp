@@ -139,8 +139,8 @@ void waitForScans(MainWindow& window)
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const QString registry = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                      : QDir::temp().filePath("tovrin-key-tree-bench/registry.db");
+    const QString registry =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath("tovrin-key-tree-bench/registry.db");
     QDir().mkpath(QFileInfo(registry).path());
     const QString scratch = QFileInfo(registry).path();
     setenv("KELDRA_REGISTRY", registry.toLocal8Bit().constData(), 1);
@@ -188,8 +188,8 @@ int main(int argc, char** argv)
     waitForPaint(painted);
     std::printf("opening HKEY_LOCAL_MACHINE to its painted rows: %.1f ms\n", millisecondsSince(openingMachine));
     waitForScans(window);
-    std::printf("background scan below it done after %.1f ms; memory %.1f MiB\n",
-                millisecondsSince(openingMachine), memoryMiB("VmRSS:"));
+    std::printf("background scan below it done after %.1f ms; memory %.1f MiB\n", millisecondsSince(openingMachine),
+                memoryMiB("VmRSS:"));
 
     KeyRecord* big = window.keyTree.findRecordByPath("My Computer\\HKEY_LOCAL_MACHINE\\Big");
     if (!big || big->pendingScan()) {

@@ -7,8 +7,8 @@
 #include "tests/support/OffscreenStart.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/tree/KeyRecord.h"
-#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
+#include "ui/window/MainWindow.h"
 
 #include <QPixmap>
 #include <QScrollBar>

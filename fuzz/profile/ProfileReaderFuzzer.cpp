@@ -51,7 +51,7 @@ Snapshot snapshot(const ProfileDocument& document)
     return values;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

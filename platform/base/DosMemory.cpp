@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::uint32_t accessFlags = PAG_READ | PAG_WRITE | PAG_EXECUTE;
-constexpr std::uint64_t blockMagic = 0x6b636f6c42736f44;   // marks a page that heads a block
+constexpr std::uint64_t blockMagic = 0x6b636f6c42736f44; // marks a page that heads a block
 
 // Each block is preceded by one page that records the mapping, so DosFreeMem needs
 // nothing but the address.
@@ -25,7 +25,7 @@ std::size_t pageSize()
 int protection(std::uint32_t flags)
 {
     if (!(flags & PAG_COMMIT))
-        return PROT_NONE;   // reserved only: touching it faults, as with an uncommitted block
+        return PROT_NONE; // reserved only: touching it faults, as with an uncommitted block
     int result = 0;
     if (flags & PAG_READ)
         result |= PROT_READ;

@@ -110,11 +110,12 @@ KeldraResult deleteKey(KeldraKey key, const char* subKey)
     if (!connection.savepoint())
         return KeldraAccessDenied;
     std::int64_t highest = target;
-    for (const Connection::Statement which : {Connection::HighestInTree, Connection::DeleteTreeValues,
-                                              Connection::DeleteTreeKeys, Connection::ForgetHighest,
-                                              Connection::KeepHighest}) {
+    for (const Connection::Statement which :
+         {Connection::HighestInTree, Connection::DeleteTreeValues, Connection::DeleteTreeKeys,
+          Connection::ForgetHighest, Connection::KeepHighest}) {
         sqlite3_stmt* statement = connection.statement(which);
-        sqlite3_bind_int64(statement, 1, which == Connection::ForgetHighest || which == Connection::KeepHighest ? highest : target);
+        sqlite3_bind_int64(statement, 1,
+                           which == Connection::ForgetHighest || which == Connection::KeepHighest ? highest : target);
         int code;
         if (!call.step(statement, code)) {
             connection.release(false);
@@ -126,7 +127,7 @@ KeldraResult deleteKey(KeldraKey key, const char* subKey)
     }
     connection.release(true);
     return call.changed(true, KeldraJournal::DeleteKey, call.pathBelow(subKey ? subKey : "")) ? KeldraSuccess
-                                                                                             : KeldraAccessDenied;
+                                                                                              : KeldraAccessDenied;
 }
 
 KeldraResult deleteValue(KeldraKey key, const char* name)
@@ -149,7 +150,7 @@ KeldraResult deleteValue(KeldraKey key, const char* name)
     if (connection.changes() == 0)
         return KeldraNotFound;
     return call.changed(false, KeldraJournal::DeleteValue, call.handle().path, valueName(name)) ? KeldraSuccess
-                                                                                               : KeldraAccessDenied;
+                                                                                                : KeldraAccessDenied;
 }
 
 KeldraResult setValue(KeldraKey key, const char* name, std::uint32_t type, const std::uint8_t* data,
@@ -163,8 +164,8 @@ KeldraResult setValue(KeldraKey key, const char* name, std::uint32_t type, const
         return started;
     const std::string_view bytes(reinterpret_cast<const char*>(data), length);
     KeldraResult result = call.writeValue(valueText, type, bytes);
-    if (result == KeldraSuccess
-        && !call.changed(false, KeldraJournal::SetValue, call.handle().path, valueText, type, bytes))
+    if (result == KeldraSuccess &&
+        !call.changed(false, KeldraJournal::SetValue, call.handle().path, valueText, type, bytes))
         result = KeldraAccessDenied;
     return result;
 }

@@ -33,10 +33,10 @@ enum KeldraResult : std::uint32_t {
 // Predefined root handles. HKEY_CLASSES_ROOT is a view of
 // HKEY_LOCAL_MACHINE\SOFTWARE\Classes, HKEY_CURRENT_USER a view of
 // HKEY_USERS\<login name>; the root of a view always opens.
-inline constexpr KeldraKey KeldraClassesRoot = 0xFFFFFFECu;   // -20
-inline constexpr KeldraKey KeldraCurrentUser = 0xFFFFFFEEu;   // -18
-inline constexpr KeldraKey KeldraLocalMachine = 0xFFFFFFEFu;  // -17
-inline constexpr KeldraKey KeldraUsers = 0xFFFFFFEDu;         // -19
+inline constexpr KeldraKey KeldraClassesRoot = 0xFFFFFFECu;  // -20
+inline constexpr KeldraKey KeldraCurrentUser = 0xFFFFFFEEu;  // -18
+inline constexpr KeldraKey KeldraLocalMachine = 0xFFFFFFEFu; // -17
+inline constexpr KeldraKey KeldraUsers = 0xFFFFFFEDu;        // -19
 
 // Value type codes.
 enum : std::uint32_t {
@@ -100,17 +100,15 @@ KeldraResult KeldraOpenKey(KeldraKey key, const char* subKey, std::uint32_t opti
 
 // Lengths are without the terminating NUL; maxValueLength is in bytes. Every output
 // may be null. The class is empty; security-descriptor length and time are 0.
-KeldraResult KeldraQueryInfoKey(KeldraKey key, char* className, std::uint32_t* classLength,
-                                std::uint32_t* reserved, std::uint32_t* subKeys,
-                                std::uint32_t* maxSubKeyLength, std::uint32_t* maxClassLength,
-                                std::uint32_t* values, std::uint32_t* maxValueNameLength,
-                                std::uint32_t* maxValueLength, std::uint32_t* securityDescriptorLength,
-                                std::uint64_t* lastWriteTime);
+KeldraResult KeldraQueryInfoKey(KeldraKey key, char* className, std::uint32_t* classLength, std::uint32_t* reserved,
+                                std::uint32_t* subKeys, std::uint32_t* maxSubKeyLength, std::uint32_t* maxClassLength,
+                                std::uint32_t* values, std::uint32_t* maxValueNameLength, std::uint32_t* maxValueLength,
+                                std::uint32_t* securityDescriptorLength, std::uint64_t* lastWriteTime);
 
 // A null data buffer asks only for the size. A buffer too small gives KeldraMoreData
 // with dataLength set to the size needed and the buffer untouched.
-KeldraResult KeldraQueryValue(KeldraKey key, const char* valueName, std::uint32_t* reserved,
-                              std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataLength);
+KeldraResult KeldraQueryValue(KeldraKey key, const char* valueName, std::uint32_t* reserved, std::uint32_t* type,
+                              std::uint8_t* data, std::uint32_t* dataLength);
 
 // A null or empty name is the key's default (unnamed) value.
 KeldraResult KeldraSetValue(KeldraKey key, const char* valueName, std::uint32_t reserved, std::uint32_t type,

@@ -29,7 +29,8 @@ KeldraCall::KeldraCall(KeldraKey key)
 void KeldraCall::bindBlob(sqlite3_stmt* statement, int index, std::string_view bytes)
 {
     // A null pointer would bind NULL; the empty name must stay an empty blob.
-    sqlite3_bind_blob(statement, index, bytes.data() ? bytes.data() : "", static_cast<int>(bytes.size()), SQLITE_STATIC);
+    sqlite3_bind_blob(statement, index, bytes.data() ? bytes.data() : "", static_cast<int>(bytes.size()),
+                      SQLITE_STATIC);
 }
 
 std::string& KeldraCall::folded(std::string_view name)
@@ -56,8 +57,8 @@ KeldraResult KeldraCall::start(bool write, bool create)
     if (!connection.begin(write))
         return KeldraAccessDenied;
     KeldraHandle& handle = *handle_;
-    if (handle.root || (handle.key != 0 && handle.checkedConnection == connection.id()
-                        && handle.checkedEpoch == connection.keyEpoch())) {
+    if (handle.root || (handle.key != 0 && handle.checkedConnection == connection.id() &&
+                        handle.checkedEpoch == connection.keyEpoch())) {
         key_ = handle.key;
         return KeldraSuccess;
     }

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <set>
 #include <fcntl.h>
+#include <set>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
@@ -34,7 +34,8 @@ const char* const schema =
     "PRAGMA application_id = 1263289426;"
     "PRAGMA user_version = 1;";
 
-#define KELDRA_TREE "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT keys.id FROM keys JOIN tree ON keys.parent = tree.id) "
+#define KELDRA_TREE                                                                                                    \
+    "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT keys.id FROM keys JOIN tree ON keys.parent = tree.id) "
 
 const char* const statementTexts[KeldraConnection::StatementCount] = {
     "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2",
@@ -121,13 +122,14 @@ Kind inspect(sqlite3* db, std::string& reason)
     int code = SQLITE_OK;
     // One snapshot: another process may be making the registry meanwhile.
     const bool own = sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    const bool read = queryInteger(db, "PRAGMA application_id", id, code)
-        && queryInteger(db, "PRAGMA user_version", version, code)
-        && queryInteger(db, "SELECT count(*) FROM sqlite_schema", objects, code);
+    const bool read = queryInteger(db, "PRAGMA application_id", id, code) &&
+                      queryInteger(db, "PRAGMA user_version", version, code) &&
+                      queryInteger(db, "SELECT count(*) FROM sqlite_schema", objects, code);
     if (own)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (!read) {
-        reason = code == SQLITE_NOTADB ? "not an SQLite database" : std::string("cannot be read: ") + sqlite3_errmsg(db);
+        reason =
+            code == SQLITE_NOTADB ? "not an SQLite database" : std::string("cannot be read: ") + sqlite3_errmsg(db);
         return Kind::Failed;
     }
     if (id == applicationId) {
@@ -169,8 +171,8 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
         return nullptr;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         reason = std::string("cannot be opened: ") + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return nullptr;
@@ -193,8 +195,8 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
         } else {
             // Another process may have made it in the meantime.
             kind = inspect(db, reason);
-            if (kind == Kind::Empty && sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK
-                && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+            if (kind == Kind::Empty && sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
                 kind = Kind::Ours;
             else if (kind == Kind::Empty)
                 reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
@@ -203,12 +205,11 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
     }
     // 8 MiB of cache per connection keeps the process small; a checkpoint (and its
     // fsync) every 64 MiB of WAL keeps them rare.
-    if (kind != Kind::Ours
-        || sqlite3_exec(db,
-                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                        "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 4000",
-                        nullptr, nullptr, nullptr)
-            != SQLITE_OK) {
+    if (kind != Kind::Ours ||
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
+                     "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 4000",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (kind == Kind::Ours)
             reason = std::string("cannot be set up: ") + sqlite3_errmsg(db);
         sqlite3_close_v2(db);
@@ -275,8 +276,8 @@ KeldraConnection::~KeldraConnection()
 bool KeldraConnection::prepareStatements()
 {
     for (int i = 0; i < StatementCount; ++i) {
-        if (sqlite3_prepare_v3(db_, statementTexts[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr)
-            != SQLITE_OK) {
+        if (sqlite3_prepare_v3(db_, statementTexts[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
+            SQLITE_OK) {
             report(path_, std::string("cannot be used: ") + sqlite3_errmsg(db_));
             return false;
         }
@@ -423,7 +424,8 @@ void KeldraConnection::recoverJournals()
         switch (record.operation) {
         case KeldraJournal::SetValue:
             if (KeldraCreateKey(root, path.c_str(), &key) == KeldraSuccess) {
-                KeldraSetValue(key, name.c_str(), 0, record.type, reinterpret_cast<const std::uint8_t*>(record.data.data()),
+                KeldraSetValue(key, name.c_str(), 0, record.type,
+                               reinterpret_cast<const std::uint8_t*>(record.data.data()),
                                static_cast<std::uint32_t>(record.data.size()));
                 KeldraCloseKey(key);
             }
@@ -432,9 +434,7 @@ void KeldraConnection::recoverJournals()
             if (KeldraCreateKey(root, path.c_str(), &key) == KeldraSuccess)
                 KeldraCloseKey(key);
             break;
-        case KeldraJournal::DeleteKey:
-            KeldraDeleteKey(root, path.c_str());
-            break;
+        case KeldraJournal::DeleteKey: KeldraDeleteKey(root, path.c_str()); break;
         case KeldraJournal::DeleteValue:
             if (KeldraOpenKey(root, path.c_str(), 0, 0, &key) == KeldraSuccess) {
                 KeldraDeleteValue(key, name.c_str());
@@ -479,7 +479,7 @@ void KeldraConnection::doneWaiting()
 
 std::int64_t KeldraConnection::millisecondsNow()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
@@ -521,7 +521,7 @@ void KeldraConnection::knowChild(std::int64_t parent, std::string_view fold, std
 
 KeldraConnection::Clock::time_point KeldraConnection::coarseNow()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     return Clock::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
 }

@@ -175,5 +175,4 @@ private:
     std::int64_t seqKey_ = 0;
     std::uint64_t seqTransaction_ = 0;
     std::int64_t nextSeq_ = 0;
-
 };

@@ -15,7 +15,8 @@ constexpr int reseekSize = 8;
 void readBlob(sqlite3_stmt* statement, int column, std::string& out)
 {
     const void* bytes = sqlite3_column_blob(statement, column);
-    out.assign(static_cast<const char*>(bytes ? bytes : ""), static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    out.assign(static_cast<const char*>(bytes ? bytes : ""),
+               static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 }
@@ -63,8 +64,8 @@ bool KeldraCursor::fetch(KeldraConnection& connection, std::int64_t key, std::ui
 {
     valid_ = false;
     using S = KeldraConnection;
-    sqlite3_stmt* statement =
-        connection.statement(values_ ? (seek ? S::ValuesAfter : S::ValuesFrom) : (seek ? S::SubKeysAfter : S::SubKeysFrom));
+    sqlite3_stmt* statement = connection.statement(values_ ? (seek ? S::ValuesAfter : S::ValuesFrom)
+                                                           : (seek ? S::SubKeysAfter : S::SubKeysFrom));
     const int limit = limit_;
     sqlite3_bind_int64(statement, 1, key);
     if (!seek)

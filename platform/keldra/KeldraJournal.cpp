@@ -68,8 +68,9 @@ bool lockFile(int fd)
 std::unique_ptr<KeldraJournal> KeldraJournal::create(const std::string& databasePath)
 {
     static std::atomic<std::uint64_t> counter{0};
-    const std::string name = prefixOf(databasePath) + std::to_string(getpid()) + "-"
-        + std::to_string(static_cast<unsigned long long>(time(nullptr))) + "-" + std::to_string(++counter);
+    const std::string name = prefixOf(databasePath) + std::to_string(getpid()) + "-" +
+                             std::to_string(static_cast<unsigned long long>(time(nullptr))) + "-" +
+                             std::to_string(++counter);
     const std::string file = folderOf(databasePath) + "/" + name;
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -123,8 +124,13 @@ bool KeldraJournal::append(const Record& record)
     if (sizeof(Header) + used_ + length > capacity)
         return false;
     char* at = map_ + sizeof(Header) + used_;
-    const RecordHead head{static_cast<std::uint32_t>(length), record.operation, record.root, 0, record.type,
-                          static_cast<std::uint32_t>(record.path.size()), static_cast<std::uint32_t>(record.name.size()),
+    const RecordHead head{static_cast<std::uint32_t>(length),
+                          record.operation,
+                          record.root,
+                          0,
+                          record.type,
+                          static_cast<std::uint32_t>(record.path.size()),
+                          static_cast<std::uint32_t>(record.name.size()),
                           static_cast<std::uint32_t>(record.data.size())};
     std::memcpy(at, &head, sizeof head);
     at += sizeof head;
@@ -207,15 +213,14 @@ void KeldraJournal::recover(const std::string& databasePath,
             Header head;
             std::memcpy(&head, bytes, sizeof head);
             const std::size_t size = static_cast<std::size_t>(info.st_size);
-            if (std::memcmp(head.magic, magic, sizeof magic) == 0 && head.durable <= size - sizeof(Header)
-                && head.generation > recorded(name)) {
+            if (std::memcmp(head.magic, magic, sizeof magic) == 0 && head.durable <= size - sizeof(Header) &&
+                head.generation > recorded(name)) {
                 std::size_t at = sizeof(Header);
                 const std::size_t end = sizeof(Header) + head.durable;
                 while (at + sizeof(RecordHead) <= end) {
                     RecordHead record;
                     std::memcpy(&record, bytes + at, sizeof record);
-                    const std::size_t parts =
-                        std::size_t{record.pathLength} + record.nameLength + record.dataLength;
+                    const std::size_t parts = std::size_t{record.pathLength} + record.nameLength + record.dataLength;
                     if (record.length != sizeof record + parts || at + record.length > end)
                         break;
                     const char* part = bytes + at + sizeof record;

@@ -58,7 +58,8 @@ public:
     // recorded(name) gives the generation the database holds for it (0 for none),
     // replay(record) is called for each write of a newer generation, forget(name)
     // after the journal is done with; then its file is removed.
-    static void recover(const std::string& databasePath, const std::function<std::uint64_t(const std::string&)>& recorded,
+    static void recover(const std::string& databasePath,
+                        const std::function<std::uint64_t(const std::string&)>& recorded,
                         const std::function<void(const Record&)>& replay,
                         const std::function<void(const std::string&)>& forget);
 

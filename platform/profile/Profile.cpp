@@ -15,7 +15,7 @@
 namespace {
 
 struct StandardProfile {
-    std::string path;  // as the environment gave it
+    std::string path; // as the environment gave it
     std::shared_ptr<ProfileFile> file;
 };
 
@@ -100,7 +100,7 @@ bool copyOut(const std::string& bytes, void* buffer, std::uint32_t* bufferLength
     return true;
 }
 
-}  // namespace
+} // namespace
 
 HAB WinQueryAnchorBlock(HWND)
 {
@@ -200,8 +200,7 @@ bool PrfQueryProfileData(HINI profile, const char* application, const char* key,
     }
 }
 
-bool PrfWriteProfileData(HINI profile, const char* application, const char* key, const void* data,
-                         std::uint32_t length)
+bool PrfWriteProfileData(HINI profile, const char* application, const char* key, const void* data, std::uint32_t length)
 {
     try {
         if (application == nullptr || (key == nullptr && data != nullptr))

@@ -27,8 +27,8 @@ using HINI = std::uint32_t;
 using HAB = std::uint32_t;
 using HWND = std::uint32_t;
 
-inline constexpr HINI ProfileUser = 0xFFFFFFFFu;    // -1, HINI_USER_PROFILE
-inline constexpr HINI ProfileSystem = 0xFFFFFFFEu;  // -2, HINI_SYSTEM_PROFILE
+inline constexpr HINI ProfileUser = 0xFFFFFFFFu;   // -1, HINI_USER_PROFILE
+inline constexpr HINI ProfileSystem = 0xFFFFFFFEu; // -2, HINI_SYSTEM_PROFILE
 inline constexpr HWND HwndDesktop = 1;
 
 // The anchor block of the calling thread's window-system context; the profile

@@ -23,7 +23,7 @@ bool hasOuterBlank(std::string_view name)
     return isBlank(name.front()) || isBlank(name.back());
 }
 
-}  // namespace
+} // namespace
 
 bool ProfileDocument::classify(Line& line)
 {
@@ -131,12 +131,9 @@ std::optional<ProfileDocument> ProfileDocument::parse(std::string_view text)
 std::string_view ProfileDocument::endingText(Ending ending)
 {
     switch (ending) {
-    case Ending::CrLf:
-        return "\r\n";
-    case Ending::Lf:
-        return "\n";
-    case Ending::None:
-        break;
+    case Ending::CrLf: return "\r\n";
+    case Ending::Lf: return "\n";
+    case Ending::None: break;
     }
     return "";
 }
@@ -198,8 +195,7 @@ bool ProfileDocument::hasApplication(std::string_view application) const
     return applications_.contains(application);
 }
 
-const ProfileDocument::Line* ProfileDocument::firstKeyLine(std::string_view application,
-                                                           std::string_view key) const
+const ProfileDocument::Line* ProfileDocument::firstKeyLine(std::string_view application, std::string_view key) const
 {
     const auto app = applications_.find(application);
     if (app == applications_.end())

@@ -85,10 +85,10 @@ private:
     enum class Kind : std::uint8_t { Blank, Comment, Header, Key };
 
     struct Line {
-        std::string text;  // without its line end
+        std::string text; // without its line end
         Ending ending = Ending::None;
         Kind kind = Kind::Blank;
-        std::uint32_t nameStart = 0;  // application or key name
+        std::uint32_t nameStart = 0; // application or key name
         std::uint32_t nameLength = 0;
         std::uint32_t valueStart = 0;
         std::uint32_t valueLength = 0;
@@ -100,9 +100,9 @@ private:
     using LineRef = LineList::iterator;
 
     struct Application {
-        std::vector<LineRef> headers;   // file order
-        std::vector<LineRef> keyLines;  // every key line, file order
-        std::map<std::string, std::vector<LineRef>, std::less<>> keys;  // each key's lines
+        std::vector<LineRef> headers;                                  // file order
+        std::vector<LineRef> keyLines;                                 // every key line, file order
+        std::map<std::string, std::vector<LineRef>, std::less<>> keys; // each key's lines
         mutable std::optional<std::string> keyList;
     };
 

@@ -143,7 +143,7 @@ timespec coarseNow()
     return now;
 }
 
-}  // namespace
+} // namespace
 
 timespec ProfileFile::CheckInterval()
 {
@@ -159,10 +159,7 @@ bool ProfileFile::Stamp::operator==(const Stamp& other) const
            changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
 }
 
-ProfileFile::ProfileFile(std::string path)
-    : path_(std::move(path))
-{
-}
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
 bool ProfileFile::refresh(bool always)
 {

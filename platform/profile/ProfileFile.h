@@ -77,7 +77,7 @@ private:
     std::optional<ProfileDocument> document_;
     Stamp stamp_;
     bool stale_ = true;
-    bool settled_ = false;  // the stamp would change with the text
+    bool settled_ = false; // the stamp would change with the text
     timespec checkedAt_{};
     std::uint64_t checkedGeneration_ = 0;
 };

@@ -54,7 +54,7 @@ Location locate(const std::string& path)
     return {(folder == "/" ? "" : folder) + '/' + name, folderIdentity(folder)};
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<ProfileFile> ProfileFileCache::find(const std::string& path)
 {

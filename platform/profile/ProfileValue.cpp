@@ -33,7 +33,7 @@ bool isPlainText(std::string_view data)
     return !text.starts_with(HexPrefix);
 }
 
-}  // namespace
+} // namespace
 
 namespace ProfileValue {
 
@@ -83,4 +83,4 @@ std::string decode(std::string_view value)
     return out;
 }
 
-}  // namespace ProfileValue
+} // namespace ProfileValue

@@ -27,4 +27,4 @@ std::size_t decodedSize(std::string_view value);
 // The data bytes the value text stands for.
 std::string decode(std::string_view value);
 
-}  // namespace ProfileValue
+} // namespace ProfileValue

@@ -72,7 +72,7 @@ private:
     char* staging_ = nullptr;
     std::size_t stagingSize_ = 0;
     std::size_t stagingUsed_ = 0;
-    off_type charactersFlushed_ = 0;   // characters that left the put area
+    off_type charactersFlushed_ = 0; // characters that left the put area
     bool failed_ = false;
 };
 

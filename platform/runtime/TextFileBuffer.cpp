@@ -283,8 +283,8 @@ TextFileBuffer::pos_type TextFileBuffer::seekRead(off_type position)
 {
     if (position < 0)
         return pos_type(off_type(-1));
-    if (buffer_ != nullptr && position >= bufferFileOffset_
-        && position <= bufferFileOffset_ + static_cast<off_type>(rawEnd_)) {
+    if (buffer_ != nullptr && position >= bufferFileOffset_ &&
+        position <= bufferFileOffset_ + static_cast<off_type>(rawEnd_)) {
         char* const at = buffer_ + (position - bufferFileOffset_);
         setg(at, at, at);
         return pos_type(position);
@@ -312,18 +312,15 @@ TextFileBuffer::pos_type TextFileBuffer::seekoff(off_type offset, std::ios_base:
     if (!(which & std::ios_base::in))
         return invalid;
     switch (direction) {
-    case std::ios_base::beg:
-        return seekRead(offset);
-    case std::ios_base::cur:
-        return offset == 0 ? pos_type(readPosition()) : seekRead(readPosition() + offset);
+    case std::ios_base::beg: return seekRead(offset);
+    case std::ios_base::cur: return offset == 0 ? pos_type(readPosition()) : seekRead(readPosition() + offset);
     case std::ios_base::end: {
         struct stat status;
         if (::fstat(fd_, &status) != 0)
             return invalid;
         return seekRead(static_cast<off_type>(status.st_size) + offset);
     }
-    default:
-        return invalid;
+    default: return invalid;
     }
 }
 

@@ -1,13 +1,11 @@
 #include "platform/runtime/TextFile.h"
 
-TextInputFile::TextInputFile()
-    : std::istream(nullptr)
+TextInputFile::TextInputFile() : std::istream(nullptr)
 {
     rdbuf(&buffer_);
 }
 
-TextInputFile::TextInputFile(const char* path)
-    : TextInputFile()
+TextInputFile::TextInputFile(const char* path) : TextInputFile()
 {
     open(path);
 }

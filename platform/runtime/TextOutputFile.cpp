@@ -1,13 +1,11 @@
 #include "platform/runtime/TextFile.h"
 
-TextOutputFile::TextOutputFile()
-    : std::ostream(nullptr)
+TextOutputFile::TextOutputFile() : std::ostream(nullptr)
 {
     rdbuf(&buffer_);
 }
 
-TextOutputFile::TextOutputFile(const char* path)
-    : TextOutputFile()
+TextOutputFile::TextOutputFile(const char* path) : TextOutputFile()
 {
     open(path);
 }

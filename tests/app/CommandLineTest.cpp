@@ -40,7 +40,7 @@ TEST(CommandLine, ExitOnlyDoesNothing)
 
 struct UsageCase {
     std::vector<std::string> arguments;
-    std::string firstLine;  // empty: the usage without the error line
+    std::string firstLine; // empty: the usage without the error line
 };
 
 TEST(CommandLine, UsageAndArgumentErrorsStopBeforeAnyWork)

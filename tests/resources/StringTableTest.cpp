@@ -78,14 +78,13 @@ TEST(UsageTextTest, ReadsAsTheCommandLineHelp)
     std::string usage;
     for (unsigned long id = 10231; id <= 10237; ++id)
         usage += library.loadString(id).text() + "\n";
-    EXPECT_EQ(usage,
-              "tovrin2 [-options] [-e key] [f exportfile] [-i importfile]\n"
-              "Options:\n"
-              "-e export the following key to file\n"
-              "-f export file name\n"
-              "-i import keys from file\n"
-              "-x exit after processing command arguments\n"
-              "-? show this help\n");
+    EXPECT_EQ(usage, "tovrin2 [-options] [-e key] [f exportfile] [-i importfile]\n"
+                     "Options:\n"
+                     "-e export the following key to file\n"
+                     "-f export file name\n"
+                     "-i import keys from file\n"
+                     "-x exit after processing command arguments\n"
+                     "-? show this help\n");
 }
 
 // Notification texts are joined to a path with nothing in between.
@@ -96,8 +95,7 @@ TEST(NotificationTextTest, JoinsAroundAPathWithTheBlanksItCarries)
               "The import ofC:\\A\\B.REG has completed sucessfully.");
     EXPECT_EQ(library.loadString(10174) + "HKEY_USERS" + library.loadString(10176),
               "The export ofHKEY_USERS has completed sucessfully.");
-    EXPECT_EQ(IString("HKEY_USERS") + library.loadString(10198),
-              "HKEY_USERS has been spooled successfully.");
+    EXPECT_EQ(IString("HKEY_USERS") + library.loadString(10198), "HKEY_USERS has been spooled successfully.");
 }
 
 TEST(StringTableGapsTest, AnIdWithoutTextIsReported)

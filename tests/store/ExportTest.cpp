@@ -88,16 +88,22 @@ TEST(Export, WritesTheFileFormByteForByte)
 
     const std::string& p = key.path();
     std::string expected = "REGEDIT4\r\n\r\n"
-                           "[" + p + "]\r\n"
+                           "[" +
+                           p +
+                           "]\r\n"
                            "@=\"\"\r\n"
                            "Number=dword:0000000a\r\n"
                            "Text=\"plain words\"\r\n"
                            "Empty=hex:\r\n"
                            "Bytes=hex:05,ab\r\n"
                            "\r\n"
-                           "[" + p + "\\Alpha]\r\n"
+                           "[" +
+                           p +
+                           "\\Alpha]\r\n"
                            "\r\n"
-                           "[" + p + "\\beta]\r\n"
+                           "[" +
+                           p +
+                           "\\beta]\r\n"
                            "\r\n";
     expected += '\0';
     int result = 0;

@@ -133,10 +133,10 @@ TEST(Import, ReadsBackWhatTheExportWrote)
 }
 
 struct LineCase {
-    const char* name;      // test label
-    const char* line;      // one value line of a section
-    const char* valueName; // the value it should write
-    std::optional<std::string> data;  // nullopt: nothing written under that name
+    const char* name;                // test label
+    const char* line;                // one value line of a section
+    const char* valueName;           // the value it should write
+    std::optional<std::string> data; // nullopt: nothing written under that name
     std::uint8_t type;
 };
 
@@ -286,9 +286,11 @@ TEST(Import, ProfileSectionsWriteTheFileAndNotifyTheWindow)
 {
     RegistryStore store;
     std::string ini = scratchPath("imported.ini");
-    std::string text = "REGEDIT4\n\n[\"" + ini + "\"\\Settings]\nName=\"value\"\nCount=dword:00000003\n\n"
+    std::string text = "REGEDIT4\n\n[\"" + ini +
+                       "\"\\Settings]\nName=\"value\"\nCount=dword:00000003\n\n"
                        "[HINI_USER_PROFILE\\Editor]\nWidth=\"640\"\n\n"
-                       "[" + uniqueKey("NoNotice") + "]\nr=\"1\"\n\n";
+                       "[" +
+                       uniqueKey("NoNotice") + "]\nr=\"1\"\n\n";
     RecordingWindow window;
     EXPECT_EQ(importText(store, text, &window), 1);
 

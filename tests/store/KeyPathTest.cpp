@@ -32,16 +32,17 @@ TEST_P(KeyPathTest, ParsesRootAndSubKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roots, KeyPathTest,
-    ::testing::Values(PathCase{"HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor", KeyKindRegistry, 0xFFFFFFEF, "SOFTWARE\\Vendor", 1},
-                      PathCase{"HKEY_USERS", KeyKindRegistry, 0xFFFFFFED, "", 0},
-                      PathCase{"HKEY_USERS\\", KeyKindRegistry, 0xFFFFFFED, "", 1},
-                      PathCase{"HKEY_CLASSES_ROOT\\.txt", KeyKindRegistry, 0xFFFFFFEC, ".txt", 1},
-                      PathCase{"HKEY_CURRENT_USER\\Software", KeyKindRegistry, 0xFFFFFFEE, "Software", 1},
-                      PathCase{"HINI_USER_PROFILE\\App", KeyKindProfile, 0xFFFFFFFF, "App", 1},
-                      PathCase{"HINI_SYSTEM_PROFILE", KeyKindProfile, 0xFFFFFFFE, "", 0}),
-    [](const auto& info) { return caseName(info.param.text); });
+INSTANTIATE_TEST_SUITE_P(Roots, KeyPathTest,
+                         ::testing::Values(PathCase{"HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor", KeyKindRegistry, 0xFFFFFFEF,
+                                                    "SOFTWARE\\Vendor", 1},
+                                           PathCase{"HKEY_USERS", KeyKindRegistry, 0xFFFFFFED, "", 0},
+                                           PathCase{"HKEY_USERS\\", KeyKindRegistry, 0xFFFFFFED, "", 1},
+                                           PathCase{"HKEY_CLASSES_ROOT\\.txt", KeyKindRegistry, 0xFFFFFFEC, ".txt", 1},
+                                           PathCase{"HKEY_CURRENT_USER\\Software", KeyKindRegistry, 0xFFFFFFEE,
+                                                    "Software", 1},
+                                           PathCase{"HINI_USER_PROFILE\\App", KeyKindProfile, 0xFFFFFFFF, "App", 1},
+                                           PathCase{"HINI_SYSTEM_PROFILE", KeyKindProfile, 0xFFFFFFFE, "", 0}),
+                         [](const auto& info) { return caseName(info.param.text); });
 
 TEST(KeyPath, RootNamesInOtherCaseNameAProfileFile)
 {

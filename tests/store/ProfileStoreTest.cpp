@@ -160,9 +160,9 @@ TEST_F(ProfileStoreTest, MissingDataWriteTheTypesEmptyForm)
         std::string data;
         std::uint8_t type;
     };
-    for (const Expected& e : {Expected{"s", std::string(1, '\0'), ValueTypeString},
-                              Expected{"d", std::string(4, '\0'), ValueTypeDword},
-                              Expected{"b", std::string(2, '\0'), ValueTypeBinary}}) {
+    for (const Expected& e :
+         {Expected{"s", std::string(1, '\0'), ValueTypeString}, Expected{"d", std::string(4, '\0'), ValueTypeDword},
+          Expected{"b", std::string(2, '\0'), ValueTypeBinary}}) {
         std::uint8_t data[8];
         std::uint32_t length = sizeof data;
         std::uint8_t type = 0;

@@ -23,9 +23,9 @@ void deleteSelectedKey(KeyTree& tree)
     const IResourceLibrary& strings = tree.resourceLibrary();
     IMessageBox box(&tree);
     box.setTitle(strings.loadString(StringId::deleteKeyTitle));
-    const IMessageBox::Response answer =
-        box.show(strings.loadString(StringId::deleteKeyText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
-                                                     IMessageBox::applicationModal | IMessageBox::moveable);
+    const IMessageBox::Response answer = box.show(strings.loadString(StringId::deleteKeyText),
+                                                  IMessageBox::warningIcon | IMessageBox::yesNoButton |
+                                                      IMessageBox::applicationModal | IMessageBox::moveable);
     if (answer != IMessageBox::yes || KeyRecord::find(record->serial()) != record)
         return;
     KeyHandle handle = parentKey.handle();

@@ -68,8 +68,12 @@ unsigned long iconOf(KeyRecordKind kind)
 } // namespace
 
 KeyRecord::KeyRecord(const IString& name, KeyRecord* parent, RootKey rootKey, KeyRecordKind kind)
-    : ICnrObj(name, iconOf(kind)), keyName_(name), rootKey_(std::move(rootKey)), parent_(parent),
-      serial_(++nextSerial), kind_(kind)
+    : ICnrObj(name, iconOf(kind)),
+      keyName_(name),
+      rootKey_(std::move(rootKey)),
+      parent_(parent),
+      serial_(++nextSerial),
+      kind_(kind)
 {
     liveRecords().add(serial_, this);
 }

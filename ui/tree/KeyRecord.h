@@ -19,10 +19,10 @@
 #include <memory>
 
 enum KeyRecordKind : std::uint8_t {
-    KeyRecordComputer = 0,  // "My Computer"
-    KeyRecordProfile = 1,   // a profile file at the top level
-    KeyRecordRoot = 2,      // a root below "My Computer"
-    KeyRecordSubKey = 3,    // a sub-key, or an application of a profile
+    KeyRecordComputer = 0, // "My Computer"
+    KeyRecordProfile = 1,  // a profile file at the top level
+    KeyRecordRoot = 2,     // a root below "My Computer"
+    KeyRecordSubKey = 3,   // a sub-key, or an application of a profile
 };
 
 class KeyRecord : public ICnrObj {

@@ -54,8 +54,13 @@ std::vector<IString> pathComponents(const std::string& path)
 } // namespace
 
 KeyTree::KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow)
-    : RegistryView(id, parent, mainWindow, keyTreeView), cnrHandler_(this), editHandler_(this), menuHandler_(this), focusHandler_(this),
-      keyboardHandler_(this), scanResults_(std::make_shared<SubKeyScanResults>(this))
+    : RegistryView(id, parent, mainWindow, keyTreeView),
+      cnrHandler_(this),
+      editHandler_(this),
+      menuHandler_(this),
+      focusHandler_(this),
+      keyboardHandler_(this),
+      scanResults_(std::make_shared<SubKeyScanResults>(this))
 {
     cnrHandler_.handleEventsFor(this);
     editHandler_.setEditWindowHandler(&keyboardHandler_);
@@ -66,7 +71,8 @@ KeyTree::KeyTree(unsigned long id, IWindow* parent, MainWindow* mainWindow)
     enableGroup();
     enableTabStop();
     const IResourceLibrary& strings = RegistryView::resourceLibrary();
-    setFont(IFont(strings.loadString(StringId::viewFace), std::strtoul(strings.loadString(StringId::viewSize), nullptr, 10)));
+    setFont(IFont(strings.loadString(StringId::viewFace),
+                  std::strtoul(strings.loadString(StringId::viewSize), nullptr, 10)));
     showTreeIconView();
     showMiniIcons();
     setTreeViewIndent(treeIndent);
@@ -170,8 +176,9 @@ bool KeyTree::applyChildNames(KeyRecord* record, const std::vector<IString>& nam
 
     ICnrAllocator block(static_cast<unsigned long>(names.size()));
     for (const IString& name : names) {
-        auto first = std::lower_bound(present.begin(), present.end(), name.text(),
-                                      [](KeyRecord* child, const std::string& text) { return child->keyName().text() < text; });
+        auto first =
+            std::lower_bound(present.begin(), present.end(), name.text(),
+                             [](KeyRecord* child, const std::string& text) { return child->keyName().text() < text; });
         bool matched = false;
         for (auto it = first; it != present.end() && (*it)->keyName() == name; ++it) {
             matched = true;

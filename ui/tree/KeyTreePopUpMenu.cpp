@@ -18,9 +18,7 @@ bool showKeyTreePopUpMenu(KeyTree& tree, ICnrMenuEvent& event)
         menu = new IPopUpMenu(MenuId::computerMenu, &tree);
         menu->disableItem(CommandId::disconnect);
         break;
-    case KeyRecordProfile:
-        menu = new IPopUpMenu(MenuId::profileMenu, &tree);
-        break;
+    case KeyRecordProfile: menu = new IPopUpMenu(MenuId::profileMenu, &tree); break;
     default:
         menu = new IPopUpMenu(MenuId::keyMenu, &tree);
         if (record->kind() == KeyRecordRoot) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-constexpr std::uint8_t keyReadAccess = 9;  // query value, enumerate sub-keys
+constexpr std::uint8_t keyReadAccess = 9; // query value, enumerate sub-keys
 }
 
 bool readSubKeyNames(RegistryStore& store, const KeyHandle& rootKey, const IString& subKeyPath,

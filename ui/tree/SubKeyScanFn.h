@@ -14,7 +14,9 @@ class SubKeyScanFn : public IThreadFn {
 public:
     // results must have been told scanStarted; run tells it scanEnded.
     SubKeyScanFn(std::shared_ptr<SubKeyScanJob> job, std::shared_ptr<SubKeyScanResults> results)
-        : job_(std::move(job)), results_(std::move(results)) {}
+        : job_(std::move(job)), results_(std::move(results))
+    {
+    }
 
     void run() override;
 

@@ -19,14 +19,14 @@ class SubKeyScanJob {
 public:
     struct Target {
         std::uint32_t serial;
-        std::uint32_t nameEnd;  // in names, after the previous target's name
+        std::uint32_t nameEnd; // in names, after the previous target's name
     };
     struct Group {
         // The record whose children the targets are: its pending scan ends when
         // every one of its children got its names from this group.
         std::uint32_t parentSerial;
-        std::uint32_t targetEnd;  // after the previous group's targets
-        std::uint32_t pathEnd;    // in paths: the parent's path below its root key
+        std::uint32_t targetEnd; // after the previous group's targets
+        std::uint32_t pathEnd;   // in paths: the parent's path below its root key
         KeyRecord::RootKey rootKey;
     };
 

@@ -16,7 +16,6 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -109,8 +108,8 @@ void ValueList::showValuesOf(KeyRecord* key, bool full)
     if (key && key->kind() == KeyRecordSubKey)
         addStoredValues(key, wantDefault);
     if (wantDefault) {
-        auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(StringId::defaultValueName), ValueTypeString,
-                                    nullptr, 0, true);
+        auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(StringId::defaultValueName),
+                                    ValueTypeString, nullptr, 0, true);
         row->setReadOnly(false);
         addObject(row);
     }
@@ -151,8 +150,8 @@ bool ValueList::addStoredValues(KeyRecord* key, bool& wantDefault)
         const bool unnamed = length == 0;
         if (unnamed)
             wantDefault = false;
-        auto* record = new (block)
-            ValueRecord(key, unnamed ? defaultText : IString(name.data(), length), type, data.data(), dataLength, unnamed);
+        auto* record = new (block) ValueRecord(key, unnamed ? defaultText : IString(name.data(), length), type,
+                                               data.data(), dataLength, unnamed);
         record->setReadOnly(false);
     }
     if (block.count() > 0)
@@ -202,9 +201,9 @@ void ValueList::deleteSelected()
     const IResourceLibrary& strings = RegistryView::resourceLibrary();
     IMessageBox box(this);
     box.setTitle(strings.loadString(StringId::deleteValueTitle));
-    const IMessageBox::Response answer =
-        box.show(strings.loadString(StringId::deleteValueText), IMessageBox::warningIcon | IMessageBox::yesNoButton |
-                                                     IMessageBox::applicationModal | IMessageBox::moveable);
+    const IMessageBox::Response answer = box.show(strings.loadString(StringId::deleteValueText),
+                                                  IMessageBox::warningIcon | IMessageBox::yesNoButton |
+                                                      IMessageBox::applicationModal | IMessageBox::moveable);
     if (answer != IMessageBox::yes || record->container() != this)
         return;
     if (!deleteValue(key.handle(), record->valueName()))

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr unsigned long columnHeadingStyle = IContainerColumn::text | IContainerColumn::centered;
-constexpr unsigned long cellStyle = IContainerColumn::text | IContainerColumn::alignLeft |
-                                    IContainerColumn::alignVCenter;
+constexpr unsigned long cellStyle =
+    IContainerColumn::text | IContainerColumn::alignLeft | IContainerColumn::alignVCenter;
 constexpr unsigned long bothSeparators = IContainerColumn::verticalSeparator | IContainerColumn::horizontalSeparator;
 
 } // namespace
@@ -17,7 +17,7 @@ ValueListColumn::ValueListColumn(Field field, ColumnId id)
     showSeparators(bothSeparators);
 }
 
-ValueListColumn::ValueListColumn(IString ValueRecord::* field, ColumnId id)
+ValueListColumn::ValueListColumn(IString ValueRecord::*field, ColumnId id)
     : IContainerColumn(field, columnHeadingStyle, cellStyle), id_(id)
 {
     showSeparators(bothSeparators);

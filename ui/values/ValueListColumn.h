@@ -21,7 +21,7 @@ public:
 
 private:
     ValueListColumn(Field field, ColumnId id);
-    ValueListColumn(IString ValueRecord::* field, ColumnId id);
+    ValueListColumn(IString ValueRecord::*field, ColumnId id);
 
     ColumnId id_;
 };

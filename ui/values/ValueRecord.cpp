@@ -17,13 +17,10 @@ namespace {
 IString editableText(std::uint8_t type, const std::uint8_t* data, std::uint32_t dword)
 {
     switch (type) {
-    case ValueTypeString:
-        return data ? IString(reinterpret_cast<const char*>(data)) : IString();
+    case ValueTypeString: return data ? IString(reinterpret_cast<const char*>(data)) : IString();
     case ValueTypeDword:
-    case ValueTypeDwordAlternate:
-        return IString(std::to_string(dword));
-    default:
-        return IString();
+    case ValueTypeDwordAlternate: return IString(std::to_string(dword));
+    default: return IString();
     }
 }
 
@@ -50,15 +47,11 @@ unsigned long ValueRecord::iconForValueType(std::uint8_t type)
     switch (type) {
     case ValueTypeString:
     case ValueTypeExpandString:
-    case ValueTypeMultiString:
-        return IconId::stringValue;
+    case ValueTypeMultiString: return IconId::stringValue;
     case ValueTypeDword:
-    case ValueTypeDwordAlternate:
-        return IconId::numberValue;
-    case ValueTypeBinary:
-        return IconId::binaryValue;
-    default:
-        return IconId::otherValue;
+    case ValueTypeDwordAlternate: return IconId::numberValue;
+    case ValueTypeBinary: return IconId::binaryValue;
+    default: return IconId::otherValue;
     }
 }
 

@@ -16,21 +16,11 @@ RegistryView* MainCommandHandler::targetView() const
 bool MainCommandHandler::command(ICommandEvent& event)
 {
     switch (event.commandId()) {
-    case CommandId::exit:
-        mainWindow_->close();
-        break;
-    case CommandId::statusBar:
-        mainWindow_->toggleStatusLine();
-        break;
-    case CommandId::splitBar:
-        mainWindow_->toggleSplitOrientation();
-        break;
-    case CommandId::refresh:
-        mainWindow_->refreshTree();
-        break;
-    case CommandId::generalHelp:
-        mainWindow_->helpWindow.show(HelpId::generalHelpPanel);
-        break;
+    case CommandId::exit: mainWindow_->close(); break;
+    case CommandId::statusBar: mainWindow_->toggleStatusLine(); break;
+    case CommandId::splitBar: mainWindow_->toggleSplitOrientation(); break;
+    case CommandId::refresh: mainWindow_->refreshTree(); break;
+    case CommandId::generalHelp: mainWindow_->helpWindow.show(HelpId::generalHelpPanel); break;
     // The dialogs and the profile files bring these.
     case CommandId::importRegistryFile:
     case CommandId::exportRegistryFile:
@@ -39,32 +29,15 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case CommandId::closeProfile:
     case CommandId::find:
     case CommandId::findNext:
-    case CommandId::programInformation:
-        break;
-    case CommandId::newKey:
-        targetView()->newKey();
-        break;
-    case CommandId::newStringValue:
-        targetView()->newValue(ValueTypeString);
-        break;
-    case CommandId::newBinaryValue:
-        targetView()->newValue(ValueTypeBinary);
-        break;
-    case CommandId::newDwordValue:
-        targetView()->newValue(ValueTypeDword);
-        break;
-    case CommandId::deleteSelected:
-        targetView()->deleteSelected();
-        break;
-    case CommandId::renameSelected:
-        targetView()->renameSelected();
-        break;
-    case CommandId::expand:
-        targetView()->toggleExpand();
-        break;
-    case CommandId::modify:
-        targetView()->modify();
-        break;
+    case CommandId::programInformation: break;
+    case CommandId::newKey: targetView()->newKey(); break;
+    case CommandId::newStringValue: targetView()->newValue(ValueTypeString); break;
+    case CommandId::newBinaryValue: targetView()->newValue(ValueTypeBinary); break;
+    case CommandId::newDwordValue: targetView()->newValue(ValueTypeDword); break;
+    case CommandId::deleteSelected: targetView()->deleteSelected(); break;
+    case CommandId::renameSelected: targetView()->renameSelected(); break;
+    case CommandId::expand: targetView()->toggleExpand(); break;
+    case CommandId::modify: targetView()->modify(); break;
     default:
         // Disconnect and every id outside the table.
         break;

@@ -12,7 +12,9 @@ class ValueList;
 class MainCommandHandler : public ICommandHandler {
 public:
     MainCommandHandler(MainWindow* mainWindow, KeyTree* keyTree, ValueList* valueList)
-        : mainWindow_(mainWindow), keyTree_(keyTree), valueList_(valueList) {}
+        : mainWindow_(mainWindow), keyTree_(keyTree), valueList_(valueList)
+    {
+    }
 
 protected:
     bool command(ICommandEvent& event) override;

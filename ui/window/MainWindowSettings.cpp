@@ -124,7 +124,8 @@ unsigned long MainWindow::storedSplitPercentage()
 void MainWindow::toggleSplitOrientation()
 {
     // The shares the user left on the canvas, or the stored one at the first call.
-    const unsigned long treeShare = splitCanvas_ ? splitCanvas_->splitWindowPercentage(&keyTree) : storedSplitPercentage();
+    const unsigned long treeShare =
+        splitCanvas_ ? splitCanvas_->splitWindowPercentage(&keyTree) : storedSplitPercentage();
     const unsigned long listShare = splitCanvas_ ? splitCanvas_->splitWindowPercentage(&valueList) : 100 - treeShare;
 
     ISplitCanvas* canvas = nullptr;
@@ -161,7 +162,8 @@ void MainWindow::toggleStatusLine()
     } else {
         const IFont font(resourceLibrary.loadString(StringId::statusLineFace),
                          std::strtoul(resourceLibrary.loadString(StringId::statusLineSize), nullptr, 10));
-        statusLine_ = new IStaticText(WindowId::statusLine, splitCanvas_, splitCanvas_, IRectangle(), IStaticText::defaultStyle());
+        statusLine_ = new IStaticText(WindowId::statusLine, splitCanvas_, splitCanvas_, IRectangle(),
+                                      IStaticText::defaultStyle());
         statusLine_->setFont(font);
         statusLine_->setAlignment(IStaticText::bottomLeft);
         statusLine_->setBackgroundColor(IColor(204, 204, 204));

@@ -14,8 +14,8 @@
 namespace {
 
 // The roots below "My Computer", in the order shown.
-constexpr RootCode shownRoots[] = {RootClassesRoot, RootCurrentUser, RootLocalMachine,
-                                   RootUsers, RootSystemProfile, RootUserProfile};
+constexpr RootCode shownRoots[] = {RootClassesRoot, RootCurrentUser,   RootLocalMachine,
+                                   RootUsers,       RootSystemProfile, RootUserProfile};
 
 } // namespace
 
@@ -31,7 +31,8 @@ void MainWindow::rebuildTree(bool expandRoot)
     rootRecord = nullptr;
     treeRebuilding = 0;
 
-    auto* computer = new KeyRecord(resourceLibrary.loadString(StringId::computerText), nullptr, nullptr, KeyRecordComputer);
+    auto* computer =
+        new KeyRecord(resourceLibrary.loadString(StringId::computerText), nullptr, nullptr, KeyRecordComputer);
     rootRecord = computer;
     keyTree.addObject(computer);
     ICnrAllocator roots(std::size(shownRoots));

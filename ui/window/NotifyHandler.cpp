@@ -78,7 +78,8 @@ int NotifyHandler::dispatchNotification(NotifyEvent& event)
 void NotifyHandler::onImportFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow_->resourceLibrary.loadString(StringId::importFailedText).text() << event.notificationText().text();
+    text << mainWindow_->resourceLibrary.loadString(StringId::importFailedText).text()
+         << event.notificationText().text();
     showMessage(StringId::importTitle, text.str(), IMessageBox::errorIcon);
 }
 
@@ -95,7 +96,8 @@ void NotifyHandler::onImportDone(NotifyEvent& event)
 void NotifyHandler::onExportFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow_->resourceLibrary.loadString(StringId::exportFailedText).text() << event.notificationText().text();
+    text << mainWindow_->resourceLibrary.loadString(StringId::exportFailedText).text()
+         << event.notificationText().text();
     showMessage(StringId::exportTitle, text.str(), IMessageBox::errorIcon);
 }
 
@@ -111,7 +113,8 @@ void NotifyHandler::onExportDone(NotifyEvent& event)
 void NotifyHandler::onPrintFailed(NotifyEvent& event)
 {
     std::ostringstream text;
-    text << mainWindow_->resourceLibrary.loadString(StringId::printFailedText).text() << event.notificationText().text();
+    text << mainWindow_->resourceLibrary.loadString(StringId::printFailedText).text()
+         << event.notificationText().text();
     showMessage(StringId::printTitle, text.str(), IMessageBox::errorIcon);
 }
 

@@ -126,7 +126,6 @@ bool CnrDelegate::eventFilter(QObject* watched, QEvent* event)
         // The edit ends here; it never moves on to another cell.
         finish(editor, true);
         return true;
-    default:
-        return QStyledItemDelegate::eventFilter(watched, event);
+    default: return QStyledItemDelegate::eventFilter(watched, event);
     }
 }

@@ -15,10 +15,12 @@ QString decoded(const IString& text)
 Qt::Alignment alignmentOf(unsigned long style)
 {
     Qt::Alignment alignment;
-    alignment |= style & IContainerColumn::alignRight ? Qt::AlignRight
-               : style & IContainerColumn::alignHCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    alignment |= style & IContainerColumn::alignTop ? Qt::AlignTop
-               : style & IContainerColumn::alignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
+    alignment |= style & IContainerColumn::alignRight     ? Qt::AlignRight
+                 : style & IContainerColumn::alignHCenter ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+    alignment |= style & IContainerColumn::alignTop      ? Qt::AlignTop
+                 : style & IContainerColumn::alignBottom ? Qt::AlignBottom
+                                                         : Qt::AlignVCenter;
     return alignment;
 }
 

@@ -3,11 +3,11 @@
 #include "platform/corvane/container/CnrEventIds.h"
 #include "platform/corvane/container/CnrModel.h"
 #include "platform/corvane/container/ICnrCtl.h"
+#include "platform/corvane/container/ICnrDrawHandler.h"
 #include "platform/corvane/container/ICnrObj.h"
 #include "platform/corvane/container/IContainerColumn.h"
 #include "platform/corvane/container/IFocusHandler.h"
 #include "platform/corvane/container/IGraphicContext.h"
-#include "platform/corvane/container/ICnrDrawHandler.h"
 #include "platform/corvane/container/IResizeHandler.h"
 #include "platform/corvane/container/KeyTranslation.h"
 

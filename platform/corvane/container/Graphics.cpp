@@ -74,7 +74,10 @@ namespace {
 IColor systemColor(IGUIColor::SysColor color)
 {
     static const QPalette::ColorRole roles[] = {
-        QPalette::Highlight, QPalette::HighlightedText, QPalette::Base, QPalette::Text,
+        QPalette::Highlight,
+        QPalette::HighlightedText,
+        QPalette::Base,
+        QPalette::Text,
     };
     const QColor system = QApplication::palette().color(QPalette::Active, roles[color]);
     return IColor(static_cast<unsigned char>(system.red()), static_cast<unsigned char>(system.green()),

@@ -81,12 +81,10 @@ ICnrCtl::ICnrCtl(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
                      [this](const QModelIndex& current, const QModelIndex& previous) {
                          currentChanged(current, previous);
                      });
-    QObject::connect(view_, &QTreeView::expanded, view_, [this](const QModelIndex& index) {
-        expansionChanged(index, true);
-    });
-    QObject::connect(view_, &QTreeView::collapsed, view_, [this](const QModelIndex& index) {
-        expansionChanged(index, false);
-    });
+    QObject::connect(view_, &QTreeView::expanded, view_,
+                     [this](const QModelIndex& index) { expansionChanged(index, true); });
+    QObject::connect(view_, &QTreeView::collapsed, view_,
+                     [this](const QModelIndex& index) { expansionChanged(index, false); });
     QObject::connect(view_->header(), &QHeaderView::sectionResized, view_, [this](int section, int, int size) {
         // The tree view sizes its one column to the texts; the widths are the details view's.
         if (IContainerColumn* column = columnAt(section); column && details_ && size > 0)
@@ -419,8 +417,9 @@ ICnrCtl& ICnrCtl::sort(CompareFn& compareFn)
         auto& children = CnrLinks::mutableChildren(parent);
         if (children.size() < 2)
             return;
-        std::stable_sort(children.begin(), children.end(),
-                         [&compareFn](ICnrObj* first, ICnrObj* second) { return compareFn.compare(first, second) < 0; });
+        std::stable_sort(children.begin(), children.end(), [&compareFn](ICnrObj* first, ICnrObj* second) {
+            return compareFn.compare(first, second) < 0;
+        });
         parent->rowsStale_ = true;
     };
     order(root_.get());
@@ -725,7 +724,8 @@ void ICnrCtl::editorClosed()
     if (!editWindow_)
         return;
     closedEditWindows_.push_back(std::move(editWindow_));
-    QMetaObject::invokeMethod(view_, [this] { closedEditWindows_.clear(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        view_, [this] { closedEditWindows_.clear(); }, Qt::QueuedConnection);
 }
 
 void ICnrCtl::editEnded(ICnrObj* object, IContainerColumn* column, const IString& newText)

@@ -38,8 +38,8 @@ class QModelIndex;
 class ICnrCtl : public IWindow {
 public:
     enum Style : unsigned long {
-        group = 0x00010000,    // starts a group of windows
-        tabStop = 0x00020000,  // the Tab key stops at the container
+        group = 0x00010000,   // starts a group of windows
+        tabStop = 0x00020000, // the Tab key stops at the container
     };
     // The style given to containers made without one; settable before they are made.
     static unsigned long defaultStyle();
@@ -158,8 +158,16 @@ public:
         void invalidate() { current_ = nullptr; }
         // The record the cursor stands on; null when it is not valid.
         ICnrObj* current() const { return isValid() ? current_ : nullptr; }
-        ICnrObj* first() { setToFirst(); return current(); }
-        ICnrObj* next() { setToNext(); return current(); }
+        ICnrObj* first()
+        {
+            setToFirst();
+            return current();
+        }
+        ICnrObj* next()
+        {
+            setToNext();
+            return current();
+        }
 
     private:
         bool inScope(const ICnrObj* object) const;

@@ -33,5 +33,11 @@ bool ICnrEditHandler::dispatchHandlerEvent(IEvent& event)
     return false;
 }
 
-bool ICnrEditHandler::beginEdit(ICnrEditEvent&) { return false; }
-bool ICnrEditHandler::endEdit(ICnrEditEvent&) { return false; }
+bool ICnrEditHandler::beginEdit(ICnrEditEvent&)
+{
+    return false;
+}
+bool ICnrEditHandler::endEdit(ICnrEditEvent&)
+{
+    return false;
+}

@@ -7,9 +7,9 @@
 // the container stores that text in the record (its text, or the field that the
 // column shows). Escape ends the edit with no endEdit and no change.
 
+#include "platform/corvane/core/IString.h"
 #include "platform/corvane/windows/IHandler.h"
 #include "platform/corvane/windows/IWindowEvent.h"
-#include "platform/corvane/core/IString.h"
 
 class ICnrCtl;
 class ICnrObj;
@@ -45,7 +45,11 @@ public:
 
     // A handler (a keyboard handler, say) that is attached to the edit window of
     // every in-place edit this handler sees begin; null for none.
-    ICnrEditHandler& setEditWindowHandler(IHandler* handler) { editWindowHandler_ = handler; return *this; }
+    ICnrEditHandler& setEditWindowHandler(IHandler* handler)
+    {
+        editWindowHandler_ = handler;
+        return *this;
+    }
 
 protected:
     virtual bool beginEdit(ICnrEditEvent& event);

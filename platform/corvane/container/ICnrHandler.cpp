@@ -29,8 +29,23 @@ bool ICnrHandler::dispatchHandlerEvent(IEvent& event)
     }
 }
 
-bool ICnrHandler::emphasisChanged(ICnrEmphasisEvent&) { return false; }
-bool ICnrHandler::treeExpanded(ICnrEvent&) { return false; }
-bool ICnrHandler::treeCollapsed(ICnrEvent&) { return false; }
-bool ICnrHandler::enter(ICnrEvent&) { return false; }
-bool ICnrHandler::help(ICnrEvent&) { return false; }
+bool ICnrHandler::emphasisChanged(ICnrEmphasisEvent&)
+{
+    return false;
+}
+bool ICnrHandler::treeExpanded(ICnrEvent&)
+{
+    return false;
+}
+bool ICnrHandler::treeCollapsed(ICnrEvent&)
+{
+    return false;
+}
+bool ICnrHandler::enter(ICnrEvent&)
+{
+    return false;
+}
+bool ICnrHandler::help(ICnrEvent&)
+{
+    return false;
+}

@@ -65,7 +65,11 @@ private:
     friend class CnrModel;
     friend struct CnrLinks;
     enum : std::uint8_t {
-        readOnlyFlag = 1, selectedFlag = 2, cursoredFlag = 4, sourceFlag = 8, expandedFlag = 16,
+        readOnlyFlag = 1,
+        selectedFlag = 2,
+        cursoredFlag = 4,
+        sourceFlag = 8,
+        expandedFlag = 16,
     };
     void setFlag(std::uint8_t flag, bool on) { flags_ = on ? (flags_ | flag) : (flags_ & ~flag); }
 

@@ -8,7 +8,7 @@ IContainerColumn::IContainerColumn(Field field, unsigned long headingStyle, unsi
 {
 }
 
-IContainerColumn::IContainerColumn(IString ICnrObj::* member, unsigned long headingStyle, unsigned long dataStyle)
+IContainerColumn::IContainerColumn(IString ICnrObj::*member, unsigned long headingStyle, unsigned long dataStyle)
     : member_(member), headingStyle_(headingStyle), dataStyle_(dataStyle)
 {
 }

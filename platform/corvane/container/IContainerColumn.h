@@ -14,8 +14,8 @@ class IContainerColumn {
 public:
     // Styles of the heading and of the cells, combined with |.
     enum Style : unsigned long {
-        text = 0x0001,          // shows text (the default)
-        icon = 0x0002,          // shows an icon
+        text = 0x0001, // shows text (the default)
+        icon = 0x0002, // shows an icon
         alignLeft = 0x0010,
         alignRight = 0x0020,
         alignHCenter = 0x0040,
@@ -23,7 +23,7 @@ public:
         alignBottom = 0x0200,
         alignVCenter = 0x0400,
         centered = alignHCenter | alignVCenter,
-        ownerDraw = 0x1000,     // drawn by the container's draw handler
+        ownerDraw = 0x1000, // drawn by the container's draw handler
     };
     enum Separator : unsigned long { noSeparators = 0, verticalSeparator = 1, horizontalSeparator = 2 };
     enum Field { isIcon, isIconText };
@@ -37,7 +37,7 @@ public:
     // A column of a text field of a record class derived from ICnrObj, read each
     // time a cell is drawn: IContainerColumn(&MyRecord::name).
     template <class Record>
-    explicit IContainerColumn(IString Record::* field, unsigned long headingStyle = defaultHeadingStyle(),
+    explicit IContainerColumn(IString Record::*field, unsigned long headingStyle = defaultHeadingStyle(),
                               unsigned long dataStyle = defaultDataStyle())
         : IContainerColumn(static_cast<IString ICnrObj::*>(field), headingStyle, dataStyle)
     {
@@ -62,7 +62,11 @@ public:
 
     // Cells of a column are read-only unless data update is enabled.
     bool isWriteable() const { return writeable_; }
-    IContainerColumn& enableDataUpdate(bool enable = true) { writeable_ = enable; return *this; }
+    IContainerColumn& enableDataUpdate(bool enable = true)
+    {
+        writeable_ = enable;
+        return *this;
+    }
     IContainerColumn& disableDataUpdate() { return enableDataUpdate(false); }
 
     bool isIconColumn() const { return field_ == isIcon && !member_; }
@@ -75,11 +79,11 @@ public:
 
 private:
     friend class ICnrCtl;
-    IContainerColumn(IString ICnrObj::* member, unsigned long headingStyle, unsigned long dataStyle);
+    IContainerColumn(IString ICnrObj::*member, unsigned long headingStyle, unsigned long dataStyle);
     void changed();
 
     Field field_ = isIconText;
-    IString ICnrObj::* member_ = nullptr;
+    IString ICnrObj::*member_ = nullptr;
     IString heading_;
     unsigned long headingStyle_;
     unsigned long dataStyle_;

@@ -17,7 +17,11 @@ public:
 
     const IString& text() const { return text_; }
     const IPoint& point() const { return point_; }
-    IGString& moveTo(const IPoint& point) { point_ = point; return *this; }
+    IGString& moveTo(const IPoint& point)
+    {
+        point_ = point;
+        return *this;
+    }
 
     // Draws in the context's pen colour, in the string's font (the context's
     // current font when it has none).

@@ -25,14 +25,30 @@ public:
     HPS handle() { return this; }
 
     const IColor& penColor() const { return pen_; }
-    IGraphicContext& setPenColor(const IColor& color) { pen_ = color; return *this; }
+    IGraphicContext& setPenColor(const IColor& color)
+    {
+        pen_ = color;
+        return *this;
+    }
     const IColor& fillColor() const { return fill_; }
-    IGraphicContext& setFillColor(const IColor& color) { fill_ = color; return *this; }
+    IGraphicContext& setFillColor(const IColor& color)
+    {
+        fill_ = color;
+        return *this;
+    }
     DrawOperation drawOperation() const { return operation_; }
-    IGraphicContext& setDrawOperation(DrawOperation operation) { operation_ = operation; return *this; }
+    IGraphicContext& setDrawOperation(DrawOperation operation)
+    {
+        operation_ = operation;
+        return *this;
+    }
     // The font that text is measured and drawn in unless a primitive names one.
     const IFont& currentFont() const { return font_; }
-    IGraphicContext& setCurrentFont(const IFont& font) { font_ = font; return *this; }
+    IGraphicContext& setCurrentFont(const IFont& font)
+    {
+        font_ = font;
+        return *this;
+    }
 
     // For the drawing primitives: the painter, and y turned into the painter's rows.
     QPainter& painter() { return painter_; }

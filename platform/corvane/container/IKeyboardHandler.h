@@ -3,15 +3,35 @@
 // control or its in-place edit window) before the window reacts to them. A key
 // reported as handled does nothing more.
 
+#include "platform/corvane/core/IString.h"
 #include "platform/corvane/windows/IHandler.h"
 #include "platform/corvane/windows/IWindowEvent.h"
-#include "platform/corvane/core/IString.h"
 
 class IKeyboardEvent : public IWindowEvent {
 public:
     enum VirtualKey {
-        none, tab, backTab, enter, newLine, esc, space, backSpace, deleteKey, insert, home, end,
-        up, down, left, right, pageUp, pageDown, f1, f2, f10, other,
+        none,
+        tab,
+        backTab,
+        enter,
+        newLine,
+        esc,
+        space,
+        backSpace,
+        deleteKey,
+        insert,
+        home,
+        end,
+        up,
+        down,
+        left,
+        right,
+        pageUp,
+        pageDown,
+        f1,
+        f2,
+        f10,
+        other,
     };
 
     IKeyboardEvent(IWindow* window, VirtualKey key, IString character, bool shift, bool ctrl, bool alt);

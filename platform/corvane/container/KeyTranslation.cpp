@@ -34,6 +34,5 @@ IKeyboardEvent keyboardEventOf(IWindow* window, const QKeyEvent& key)
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     return IKeyboardEvent(window, virtualKey,
                           virtualKey == K::none ? IString(key.text().toUtf8().toStdString()) : IString(),
-                          modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier,
-                          modifiers & Qt::AltModifier);
+                          modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier);
 }

@@ -22,5 +22,5 @@ long averageCharWidth(const IFont& font);
 long maxDescender(const IFont& font);
 
 // System values.
-inline constexpr long SV_CXVSCROLL = 3;  // width of a vertical scroll bar
+inline constexpr long SV_CXVSCROLL = 3; // width of a vertical scroll bar
 long WinQuerySysValue(HWND desktop, long id);

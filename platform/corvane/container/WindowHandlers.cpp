@@ -30,8 +30,14 @@ bool IKeyboardHandler::dispatchHandlerEvent(IEvent& event)
     return key.isVirtual() ? virtualKeyPress(key) : characterKeyPress(key);
 }
 
-bool IKeyboardHandler::virtualKeyPress(IKeyboardEvent&) { return false; }
-bool IKeyboardHandler::characterKeyPress(IKeyboardEvent&) { return false; }
+bool IKeyboardHandler::virtualKeyPress(IKeyboardEvent&)
+{
+    return false;
+}
+bool IKeyboardHandler::characterKeyPress(IKeyboardEvent&)
+{
+    return false;
+}
 
 bool IFocusHandler::dispatchHandlerEvent(IEvent& event)
 {
@@ -45,8 +51,14 @@ bool IFocusHandler::dispatchHandlerEvent(IEvent& event)
     return false;
 }
 
-bool IFocusHandler::gotFocus(IWindowEvent&) { return false; }
-bool IFocusHandler::lostFocus(IWindowEvent&) { return false; }
+bool IFocusHandler::gotFocus(IWindowEvent&)
+{
+    return false;
+}
+bool IFocusHandler::lostFocus(IWindowEvent&)
+{
+    return false;
+}
 
 IResizeEvent::IResizeEvent(IWindow* window, const ISize& oldSize, const ISize& newSize)
     : IWindowEvent(window, CnrEventIds::resize), oldSize_(oldSize), newSize_(newSize)
@@ -61,7 +73,10 @@ bool IResizeHandler::dispatchHandlerEvent(IEvent& event)
     return false;
 }
 
-bool IResizeHandler::windowResize(IResizeEvent&) { return false; }
+bool IResizeHandler::windowResize(IResizeEvent&)
+{
+    return false;
+}
 
 bool ControlPointerHandler::dispatchHandlerEvent(IEvent& event)
 {

@@ -9,7 +9,9 @@ using IEventParameter = std::uintptr_t;
 class IEvent {
 public:
     IEvent(unsigned long eventId, IEventParameter parameter1 = 0, IEventParameter parameter2 = 0)
-        : eventId_(eventId), parameter1_(parameter1), parameter2_(parameter2) {}
+        : eventId_(eventId), parameter1_(parameter1), parameter2_(parameter2)
+    {
+    }
 
     unsigned long eventId() const { return eventId_; }
     IEventParameter parameter1() const { return parameter1_; }

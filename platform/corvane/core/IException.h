@@ -7,8 +7,7 @@
 
 class IException : public std::exception {
 public:
-    explicit IException(IString text, bool recoverable = false)
-        : text_(std::move(text)), recoverable_(recoverable) {}
+    explicit IException(IString text, bool recoverable = false) : text_(std::move(text)), recoverable_(recoverable) {}
 
     const IString& text() const { return text_; }
     bool isRecoverable() const { return recoverable_; }

@@ -7,10 +7,18 @@ template <class T>
 class IReference {
 public:
     IReference() = default;
-    IReference(T* object) : object_(object) { if (object_) object_->addRef(); }
+    IReference(T* object) : object_(object)
+    {
+        if (object_)
+            object_->addRef();
+    }
     IReference(const IReference& other) : IReference(other.object_) {}
     IReference(IReference&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    ~IReference() { if (object_) object_->removeRef(); }
+    ~IReference()
+    {
+        if (object_)
+            object_->removeRef();
+    }
 
     IReference& operator=(IReference other) noexcept
     {

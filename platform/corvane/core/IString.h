@@ -36,9 +36,21 @@ public:
     // Equal, or matching with "*" for any run of characters and "?" for one character.
     bool matchesWildcard(std::string_view pattern) const;
 
-    IString& operator+=(const IString& other) { text_ += other.text_; return *this; }
-    IString& operator+=(const char* other) { text_ += other ? other : ""; return *this; }
-    IString& operator+=(char ch) { text_ += ch; return *this; }
+    IString& operator+=(const IString& other)
+    {
+        text_ += other.text_;
+        return *this;
+    }
+    IString& operator+=(const char* other)
+    {
+        text_ += other ? other : "";
+        return *this;
+    }
+    IString& operator+=(char ch)
+    {
+        text_ += ch;
+        return *this;
+    }
 
     friend IString operator+(IString left, const IString& right) { return left += right; }
     friend IString operator+(IString left, const char* right) { return left += right; }

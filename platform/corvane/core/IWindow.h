@@ -32,7 +32,11 @@ public:
     unsigned long id() const { return id_; }
     // Who receives the window's commands that its own handlers leave unhandled.
     IWindow* owner() const { return owner_; }
-    IWindow& setOwner(IWindow* owner) { owner_ = owner; return *this; }
+    IWindow& setOwner(IWindow* owner)
+    {
+        owner_ = owner;
+        return *this;
+    }
 
     // Windows part.
 

@@ -27,8 +27,8 @@ constexpr AcceleratorEntry acceleratorTable[] = {
 };
 #undef ACCEL
 
-void addShortcut(std::vector<QPointer<QShortcut>>& shortcuts, QWidget* widget, IWindow* window,
-                 const QKeySequence& key, unsigned long command)
+void addShortcut(std::vector<QPointer<QShortcut>>& shortcuts, QWidget* widget, IWindow* window, const QKeySequence& key,
+                 unsigned long command)
 {
     auto* shortcut = new QShortcut(key, widget);
     shortcut->setContext(Qt::WindowShortcut);
@@ -54,10 +54,10 @@ IAccelerator::IAccelerator(unsigned long resourceId, IWindow* window)
         const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(entry.key), QKeySequence::PortableText);
         addShortcut(shortcuts_, widget, window, key, entry.command);
         // The window system matches a character key in either case.
-        if (key.count() == 1 && (key[0].keyboardModifiers() & Qt::ControlModifier)
-            && key[0].key() >= Qt::Key_A && key[0].key() <= Qt::Key_Z)
-            addShortcut(shortcuts_, widget, window, QKeySequence(key[0].keyboardModifiers() | Qt::ShiftModifier | key[0].key()),
-                        entry.command);
+        if (key.count() == 1 && (key[0].keyboardModifiers() & Qt::ControlModifier) && key[0].key() >= Qt::Key_A &&
+            key[0].key() <= Qt::Key_Z)
+            addShortcut(shortcuts_, widget, window,
+                        QKeySequence(key[0].keyboardModifiers() | Qt::ShiftModifier | key[0].key()), entry.command);
     }
     if (!found)
         throw IException("Accelerator table " + IString(std::to_string(resourceId)) + " not found");

@@ -78,8 +78,8 @@ void IApplication::startWindowSystem()
 bool IApplication::hasDisplay()
 {
     // Without any display named there is nothing to try, and nothing worth starting.
-    if (!started_ && !QCoreApplication::instance() && !environmentHas("QT_QPA_PLATFORM")
-        && !environmentHas("WAYLAND_DISPLAY") && !environmentHas("DISPLAY"))
+    if (!started_ && !QCoreApplication::instance() && !environmentHas("QT_QPA_PLATFORM") &&
+        !environmentHas("WAYLAND_DISPLAY") && !environmentHas("DISPLAY"))
         return false;
     startWindowSystem();
     return displayReached_;

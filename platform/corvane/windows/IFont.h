@@ -13,7 +13,11 @@ public:
     const IString& name() const { return faceName_; }
     unsigned long pointSize() const { return pointSize_; }
     bool isBold() const { return bold_; }
-    IFont& setBold(bool bold = true) { bold_ = bold; return *this; }
+    IFont& setBold(bool bold = true)
+    {
+        bold_ = bold;
+        return *this;
+    }
 
     // The height of the font's tallest characters, line spacing included.
     unsigned long maxCharHeight() const;

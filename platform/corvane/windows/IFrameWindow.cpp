@@ -84,8 +84,7 @@ IFrameWindow& IFrameWindow::setClient(IWindow* client)
     return *this;
 }
 
-IFrameWindow& IFrameWindow::addExtension(IWindow* extension, Location, unsigned long height,
-                                         SeparatorType separator)
+IFrameWindow& IFrameWindow::addExtension(IWindow* extension, Location, unsigned long height, SeparatorType separator)
 {
     QWidget* widget = extension ? extension->widget() : nullptr;
     if (!widget)

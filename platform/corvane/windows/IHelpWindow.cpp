@@ -78,8 +78,8 @@ QString panelHtml(const HelpPanel& panel)
 {
     QString html = QStringLiteral("<h2>") + panel.title.toHtmlEscaped() + QStringLiteral("</h2>");
     for (const QString& paragraph : panel.body.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
-        html += QStringLiteral("<p>") + paragraph.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))
-            + QStringLiteral("</p>");
+        html += QStringLiteral("<p>") + paragraph.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+                QStringLiteral("</p>");
     return html;
 }
 

@@ -85,11 +85,8 @@ std::size_t fill(QWidget* menu, std::span<const MenuEntry> entries, std::size_t 
         case MenuEntry::systemItem:
             menu->addAction(makeAction(menu, entry.id, entry.text, entry.kind == MenuEntry::systemItem));
             break;
-        case MenuEntry::separator:
-            menu->addAction(makeSeparator(menu, entry.id));
-            break;
-        default:
-            break;
+        case MenuEntry::separator: menu->addAction(makeSeparator(menu, entry.id)); break;
+        default: break;
         }
     }
     return i + 1;
@@ -109,8 +106,8 @@ void IMenu::build(QWidget* menu, unsigned long resourceId, IWindow* owner)
         if (action->isSeparator() || action->menu())
             return;
         const bool system = action->property(systemProperty).toBool();
-        WindowLink::sendCommand(this, system ? IWindowEvent::systemCommand : IWindowEvent::command,
-                                idOf(action), ICommandEvent::menu);
+        WindowLink::sendCommand(this, system ? IWindowEvent::systemCommand : IWindowEvent::command, idOf(action),
+                                ICommandEvent::menu);
     };
     // Both signals cover the actions of every submenu too.
     if (auto* bar = qobject_cast<QMenuBar*>(menu))
@@ -202,9 +199,8 @@ void IMenu::insert(const IMenuItem& item, unsigned long intoSubmenu, bool first)
             throw IException("Menu item " + IString(std::to_string(intoSubmenu)) + " is no submenu", true);
         into = title->menu();
     }
-    QAction* action = item.isSeparator()
-        ? makeSeparator(into, item.id())
-        : makeAction(into, item.id(), item.text().c_str(), item.isSystemCommand());
+    QAction* action = item.isSeparator() ? makeSeparator(into, item.id())
+                                         : makeAction(into, item.id(), item.text().c_str(), item.isSystemCommand());
     action->setEnabled(!item.isDisabled());
     if (item.isChecked()) {
         action->setCheckable(true);

@@ -12,16 +12,28 @@ public:
 
     unsigned long id() const { return id_; }
     const IString& text() const { return text_; }
-    IMenuItem& setText(const IString& text) { text_ = text; return *this; }
+    IMenuItem& setText(const IString& text)
+    {
+        text_ = text;
+        return *this;
+    }
 
     bool isSeparator() const { return style_ & separator; }
     bool isSubmenu() const { return style_ & submenu; }
     bool isSystemCommand() const { return style_ & systemCommand; }
 
     bool isDisabled() const { return disabled_; }
-    IMenuItem& setDisabled(bool disabled = true) { disabled_ = disabled; return *this; }
+    IMenuItem& setDisabled(bool disabled = true)
+    {
+        disabled_ = disabled;
+        return *this;
+    }
     bool isChecked() const { return checked_; }
-    IMenuItem& setChecked(bool checked = true) { checked_ = checked; return *this; }
+    IMenuItem& setChecked(bool checked = true)
+    {
+        checked_ = checked;
+        return *this;
+    }
 
 private:
     unsigned long id_;

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr unsigned long buttonStyles = IMessageBox::okButton | IMessageBox::okCancelButton
-    | IMessageBox::retryCancelButton | IMessageBox::yesNoButton | IMessageBox::yesNoCancelButton
-    | IMessageBox::enterButton | IMessageBox::enterCancelButton;
+constexpr unsigned long buttonStyles =
+    IMessageBox::okButton | IMessageBox::okCancelButton | IMessageBox::retryCancelButton | IMessageBox::yesNoButton |
+    IMessageBox::yesNoCancelButton | IMessageBox::enterButton | IMessageBox::enterCancelButton;
 
 // The buttons of a style, in the order they are shown and counted by defButtonN.
 std::vector<IMessageBox::Response> buttonsOf(unsigned long style)
@@ -91,9 +91,10 @@ IMessageBox::Response IMessageBox::show(const IString& text, unsigned long style
     std::vector<std::pair<QAbstractButton*, Response>> shown;
     for (Response response : buttonsOf(style)) {
         // Qt has no standard Enter button; it is an accepting button of that name.
-        QAbstractButton* button = response == enter
-            ? static_cast<QAbstractButton*>(box.addButton(QStringLiteral("Enter"), QMessageBox::AcceptRole))
-            : box.addButton(qtButton(response));
+        QAbstractButton* button =
+            response == enter
+                ? static_cast<QAbstractButton*>(box.addButton(QStringLiteral("Enter"), QMessageBox::AcceptRole))
+                : box.addButton(qtButton(response));
         shown.emplace_back(button, response);
     }
     for (const auto& [button, response] : shown)

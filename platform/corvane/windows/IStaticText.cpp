@@ -40,8 +40,12 @@ IStaticText& IStaticText::setLimit(unsigned long characters)
 IStaticText& IStaticText::setAlignment(Alignment alignment)
 {
     static const Qt::Alignment qtAlignment[] = {
-        Qt::AlignTop | Qt::AlignLeft, Qt::AlignVCenter | Qt::AlignLeft, Qt::AlignBottom | Qt::AlignLeft,
-        Qt::AlignTop | Qt::AlignHCenter, Qt::AlignCenter, Qt::AlignBottom | Qt::AlignHCenter,
+        Qt::AlignTop | Qt::AlignLeft,
+        Qt::AlignVCenter | Qt::AlignLeft,
+        Qt::AlignBottom | Qt::AlignLeft,
+        Qt::AlignTop | Qt::AlignHCenter,
+        Qt::AlignCenter,
+        Qt::AlignBottom | Qt::AlignHCenter,
     };
     label_->setAlignment(qtAlignment[alignment]);
     return *this;

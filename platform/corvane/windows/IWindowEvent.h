@@ -10,19 +10,24 @@ class IWindowEvent : public IEvent {
 public:
     // Event ids of the events the windows part sends.
     enum : unsigned long {
-        command = 0x0020,        // parameter 1: the command id; parameter 2: its source
-        systemCommand = 0x0021,  // as command
-        close = 0x0029,          // the frame is asked to close
-        keysHelp = 0x022C,       // the help window asks for the keys-help panel
+        command = 0x0020,       // parameter 1: the command id; parameter 2: its source
+        systemCommand = 0x0021, // as command
+        close = 0x0029,         // the frame is asked to close
+        keysHelp = 0x022C,      // the help window asks for the keys-help panel
     };
 
-    IWindowEvent(IWindow* window, unsigned long eventId, IEventParameter parameter1 = 0,
-                 IEventParameter parameter2 = 0)
-        : IEvent(eventId, parameter1, parameter2), window_(window) {}
+    IWindowEvent(IWindow* window, unsigned long eventId, IEventParameter parameter1 = 0, IEventParameter parameter2 = 0)
+        : IEvent(eventId, parameter1, parameter2), window_(window)
+    {
+    }
 
     IWindow* window() const { return window_; }
     IEventParameter result() const { return result_; }
-    IWindowEvent& setResult(IEventParameter result) { result_ = result; return *this; }
+    IWindowEvent& setResult(IEventParameter result)
+    {
+        result_ = result;
+        return *this;
+    }
 
 private:
     IWindow* window_;

@@ -96,8 +96,7 @@ bool WindowLink::offer(IEvent& event)
     return false;
 }
 
-bool WindowLink::sendCommand(IWindow* window, unsigned long eventId, unsigned long commandId,
-                             unsigned long source)
+bool WindowLink::sendCommand(IWindow* window, unsigned long eventId, unsigned long commandId, unsigned long source)
 {
     for (IWindow* target = window; target; target = target->owner()) {
         ICommandEvent event(target, eventId, commandId, static_cast<ICommandEvent::Source>(source));

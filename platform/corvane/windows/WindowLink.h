@@ -37,8 +37,7 @@ public:
 
     // Sends a command to window; unhandled, it goes up the owner chain. At the end
     // of the chain a frame carries out its default for system commands.
-    static bool sendCommand(IWindow* window, unsigned long eventId, unsigned long commandId,
-                            unsigned long source);
+    static bool sendCommand(IWindow* window, unsigned long eventId, unsigned long commandId, unsigned long source);
     // The same, once the first thread is back in its message loop; nothing is sent
     // when the window is gone by then.
     static void postCommand(IWindow* window, unsigned long eventId, unsigned long commandId, unsigned long source);

@@ -17,7 +17,7 @@
 namespace {
 
 struct ChildEnd {
-    std::string output;   // what the child wrote before it ended
+    std::string output; // what the child wrote before it ended
     int status = 0;
 };
 

@@ -26,7 +26,8 @@ inline std::string queryString(KeldraKey key, const char* name)
     char buffer[512];
     std::uint32_t length = sizeof buffer;
     std::uint32_t type = 0;
-    const KeldraResult result = KeldraQueryValue(key, name, nullptr, &type, reinterpret_cast<std::uint8_t*>(buffer), &length);
+    const KeldraResult result =
+        KeldraQueryValue(key, name, nullptr, &type, reinterpret_cast<std::uint8_t*>(buffer), &length);
     if (result != KeldraSuccess)
         return "<" + std::to_string(result) + ">";
     return std::string(buffer, length > 0 ? length - 1 : 0);

@@ -120,13 +120,12 @@ int writeKeys(const std::string& prefix, int count, bool report)
         const std::string path = prefix + "\\Key" + std::to_string(i);
         const std::uint32_t number = static_cast<std::uint32_t>(i);
         const std::string text = "value " + std::to_string(i);
-        if (KeldraCreateKey(KeldraLocalMachine, path.c_str(), &key) != KeldraSuccess
-            || KeldraSetValue(key, "Number", 0, KeldraTypeDword, reinterpret_cast<const std::uint8_t*>(&number), 4)
-                != KeldraSuccess
-            || KeldraSetValue(key, "Text", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text.c_str()),
-                              static_cast<std::uint32_t>(text.size() + 1))
-                != KeldraSuccess
-            || KeldraCloseKey(key) != KeldraSuccess)
+        if (KeldraCreateKey(KeldraLocalMachine, path.c_str(), &key) != KeldraSuccess ||
+            KeldraSetValue(key, "Number", 0, KeldraTypeDword, reinterpret_cast<const std::uint8_t*>(&number), 4) !=
+                KeldraSuccess ||
+            KeldraSetValue(key, "Text", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text.c_str()),
+                           static_cast<std::uint32_t>(text.size() + 1)) != KeldraSuccess ||
+            KeldraCloseKey(key) != KeldraSuccess)
             return 2;
         if (report) {
             std::printf("%d\n", i);
@@ -160,10 +159,9 @@ int probe()
 int setAndWait(const char* path, const char* name, const char* text)
 {
     KeldraKey key = 0;
-    if (KeldraCreateKey(KeldraLocalMachine, path, &key) != KeldraSuccess
-        || KeldraSetValue(key, name, 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
-                          static_cast<std::uint32_t>(std::strlen(text) + 1))
-            != KeldraSuccess)
+    if (KeldraCreateKey(KeldraLocalMachine, path, &key) != KeldraSuccess ||
+        KeldraSetValue(key, name, 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
+                       static_cast<std::uint32_t>(std::strlen(text) + 1)) != KeldraSuccess)
         return 2;
     std::printf("set\n");
     std::fflush(stdout);

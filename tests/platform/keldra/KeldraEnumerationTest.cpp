@@ -146,7 +146,7 @@ TEST_F(KeldraEnumerationTest, KeysAddedAndRemovedDuringEnumerationShowInTheRestO
             break;
         seen.emplace_back(name, length);
         if (i == 10) {
-            KeldraCloseKey(createKey(key, "k1050x")); // after the current place: seen later
+            KeldraCloseKey(createKey(key, "k1050x"));                // after the current place: seen later
             ASSERT_EQ(KeldraDeleteKey(key, "k1080"), KeldraSuccess); // not seen at all
         }
     }
@@ -171,8 +171,8 @@ TEST_F(KeldraEnumerationTest, AnyIndexCanBeAskedInAnyOrder)
         EXPECT_EQ(std::string(name), "n" + std::to_string(100 + index));
         std::uint32_t number = 0, dataLength = 4;
         length = sizeof name;
-        ASSERT_EQ(KeldraEnumValue(key, index, name, &length, nullptr, nullptr,
-                                  reinterpret_cast<std::uint8_t*>(&number), &dataLength),
+        ASSERT_EQ(KeldraEnumValue(key, index, name, &length, nullptr, nullptr, reinterpret_cast<std::uint8_t*>(&number),
+                                  &dataLength),
                   KeldraSuccess);
         EXPECT_EQ(number, index);
     }

@@ -37,7 +37,8 @@ void makeForeignDatabase(const std::string& path)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('mine');", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('mine');", nullptr, nullptr,
+                           nullptr),
               SQLITE_OK);
     sqlite3_close(db);
 }
@@ -127,8 +128,7 @@ TEST_F(KeldraFileTest, AFileTheUserMayNotOpenIsRefused)
     ASSERT_EQ(setString(KeldraLocalMachine, "Private", "yes"), KeldraSuccess);
     ASSERT_EQ(chmod(folder.registry().c_str(), 0600), 0);
     if (root) {
-        for (const std::string& path :
-             {folder.path(), std::filesystem::path(folder.registry()).parent_path().string()})
+        for (const std::string& path : {folder.path(), std::filesystem::path(folder.registry()).parent_path().string()})
             ASSERT_EQ(chmod(path.c_str(), 0755), 0);
     } else {
         ASSERT_EQ(chmod(folder.registry().c_str(), 0), 0);

@@ -46,9 +46,10 @@ int keysComplete(const std::string& prefix, int count)
         const std::string path = prefix + "\\Key" + std::to_string(i);
         const KeldraKey key = openKey(KeldraLocalMachine, path.c_str());
         std::uint32_t number = 0, length = 4;
-        if (key && KeldraQueryValue(key, "Number", nullptr, nullptr, reinterpret_cast<std::uint8_t*>(&number), &length)
-                       == KeldraSuccess
-            && number == static_cast<std::uint32_t>(i) && queryString(key, "Text") == "value " + std::to_string(i))
+        if (key &&
+            KeldraQueryValue(key, "Number", nullptr, nullptr, reinterpret_cast<std::uint8_t*>(&number), &length) ==
+                KeldraSuccess &&
+            number == static_cast<std::uint32_t>(i) && queryString(key, "Text") == "value " + std::to_string(i))
             ++complete;
         else if (firstMissing.empty())
             firstMissing = path;

@@ -13,15 +13,14 @@ const std::string Two = std::string("2\0", 2);
 
 struct OutsideChange {
     const char* name;
-    bool replace;  // by a new file renamed over it, else rewritten in place
+    bool replace; // by a new file renamed over it, else rewritten in place
     std::string text;
-    std::optional<std::string> expected;  // k of [a]; nothing when it must not open
+    std::optional<std::string> expected; // k of [a]; nothing when it must not open
 };
 
-class ReopenAfterChange : public ProfileTestFolder, public ::testing::WithParamInterface<OutsideChange> {
-};
+class ReopenAfterChange : public ProfileTestFolder, public ::testing::WithParamInterface<OutsideChange> {};
 
-}  // namespace
+} // namespace
 
 // The same size and, within one clock tick, the same times: only the content differs.
 TEST_P(ReopenAfterChange, SeesTheNewText)
@@ -50,12 +49,11 @@ TEST_P(ReopenAfterChange, SeesTheNewText)
     PrfCloseProfile(again);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cache, ReopenAfterChange,
-    ::testing::Values(OutsideChange{"InPlace", false, "[a]\nk=2\n", Two},
-                      OutsideChange{"Replaced", true, "[a]\nk=2\n", Two},
-                      OutsideChange{"NoLongerAProfile", false, "a]\nk=1\n", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cache, ReopenAfterChange,
+                         ::testing::Values(OutsideChange{"InPlace", false, "[a]\nk=2\n", Two},
+                                           OutsideChange{"Replaced", true, "[a]\nk=2\n", Two},
+                                           OutsideChange{"NoLongerAProfile", false, "a]\nk=1\n", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTestFolder, OpenHandleSeesTextChangedBeforeAnotherHandleOpened)
 {

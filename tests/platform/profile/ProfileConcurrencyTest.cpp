@@ -34,8 +34,7 @@ public:
     {
         ::close(fds_[1]);
         char c;
-        while (::read(fds_[0], &c, 1) < 0 && errno == EINTR) {
-        }
+        while (::read(fds_[0], &c, 1) < 0 && errno == EINTR) {}
     }
     void open()
     {
@@ -52,10 +51,7 @@ private:
 // Kills the child when the test leaves early, so that no writer outlives it.
 class ChildGuard {
 public:
-    explicit ChildGuard(pid_t child)
-        : child_(child)
-    {
-    }
+    explicit ChildGuard(pid_t child) : child_(child) {}
     ~ChildGuard()
     {
         if (child_ > 0) {
@@ -85,7 +81,7 @@ bool exitedCleanly(pid_t child)
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ProfileTestFolder, KilledWriterLeavesWholeProfileHoldingAPrefixOfItsWrites)
 {
@@ -163,8 +159,7 @@ TEST_F(ProfileTestFolder, TwoProcessesWritingOneFileLoseNothing)
     EXPECT_EQ(value(profile, "shared", "first"), text("1"));
     for (const char* prefix : prefixes) {
         for (int i = 0; i < writes; ++i)
-            EXPECT_EQ(value(profile, "shared", keyName(prefix, i).c_str()), text(std::to_string(i)))
-                << prefix << i;
+            EXPECT_EQ(value(profile, "shared", keyName(prefix, i).c_str()), text(std::to_string(i))) << prefix << i;
         EXPECT_EQ(value(profile, prefix, "n"), text(std::to_string(writes - 1)));
     }
     const auto keys = names(profile, "shared");

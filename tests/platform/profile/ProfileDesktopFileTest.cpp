@@ -64,7 +64,7 @@ std::vector<std::filesystem::path> desktopFiles()
     return files;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ProfileTestFolder, DesktopEntriesOpenListAndTakeOneWrite)
 {

@@ -16,7 +16,7 @@ struct EditCase {
     std::string after;
 };
 
-const std::string V = std::string("v", 2);  // "v" with its NUL
+const std::string V = std::string("v", 2); // "v" with its NUL
 
 const EditCase editCases[] = {
     {"ChangedValueKeepsKeyTextAndSpacing", "[a]\n  k1 =  old  \nk2=x\n", Op::Set, "a", "k1", V,
@@ -28,8 +28,7 @@ const EditCase editCases[] = {
      "[a]\nk=v\n; c\n[b]\nm=2\n"},
     {"NewKeyGoesToLastKeyOfSplitApplication", "[a]\nk=1\n[b]\nm=2\n[a]\nj=3\n# end\n", Op::Set, "a", "n", V,
      "[a]\nk=1\n[b]\nm=2\n[a]\nj=3\nn=v\n# end\n"},
-    {"NewApplicationAtEndAfterBlankLine", "# top\n[a]\nk=1\n", Op::Set, "b", "n", V,
-     "# top\n[a]\nk=1\n\n[b]\nn=v\n"},
+    {"NewApplicationAtEndAfterBlankLine", "# top\n[a]\nk=1\n", Op::Set, "b", "n", V, "# top\n[a]\nk=1\n\n[b]\nn=v\n"},
     {"NewApplicationAfterExistingBlankLine", "[a]\nk=1\n\n", Op::Set, "b", "n", V, "[a]\nk=1\n\n[b]\nn=v\n"},
     {"NewApplicationInEmptyFile", "", Op::Set, "a", "k", V, "[a]\nk=v\n"},
     {"NoFinalLineEndStaysSo", "[a]\nk=1", Op::Set, "a", "n", V, "[a]\nk=1\nn=v"},
@@ -51,7 +50,7 @@ const EditCase editCases[] = {
 
 class ProfileEditTest : public ProfileTestFolder, public ::testing::WithParamInterface<EditCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(ProfileEditTest, FileHoldsExactlyTheChange)
 {
@@ -60,15 +59,9 @@ TEST_P(ProfileEditTest, FileHoldsExactlyTheChange)
     ASSERT_NE(profile, 0u);
     bool written = false;
     switch (c.op) {
-    case Op::Set:
-        written = set(profile, c.application, c.key, c.data);
-        break;
-    case Op::DeleteKey:
-        written = PrfWriteProfileData(profile, c.application, c.key, nullptr, 0);
-        break;
-    case Op::DeleteApplication:
-        written = PrfWriteProfileData(profile, c.application, nullptr, nullptr, 0);
-        break;
+    case Op::Set: written = set(profile, c.application, c.key, c.data); break;
+    case Op::DeleteKey: written = PrfWriteProfileData(profile, c.application, c.key, nullptr, 0); break;
+    case Op::DeleteApplication: written = PrfWriteProfileData(profile, c.application, nullptr, nullptr, 0); break;
     }
     EXPECT_TRUE(written);
     EXPECT_EQ(readBytes(path("p.ini")), c.after);
@@ -106,7 +99,7 @@ const WritesInTurnCase writesInTurnCases[] = {
 
 class WritesInTurnTest : public ProfileTestFolder, public ::testing::WithParamInterface<WritesInTurnCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(WritesInTurnTest, FileHoldsEveryWrite)
 {

@@ -8,7 +8,7 @@ namespace {
 
 const std::string One = std::string("1\0", 2);
 
-}  // namespace
+} // namespace
 
 TEST_F(ProfileTestFolder, StandardProfilesLiveWhereTheEnvironmentSays)
 {

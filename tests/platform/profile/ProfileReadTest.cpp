@@ -43,7 +43,7 @@ const ReadCase readCases[] = {
 
 class ProfileReadTest : public ProfileTestFolder, public ::testing::WithParamInterface<ReadCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(ProfileReadTest, ReaderSeesData)
 {
@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Reads, ProfileReadTest, ::testing::ValuesIn(readCases),
 
 TEST_F(ProfileTestFolder, ListsInFileOrderWithoutDuplicates)
 {
-    const HINI profile =
-        openWith("p.ini", "[zeta]\nb=1\na=2\nb=3\n\n[alpha]\n[zeta]\nc=4\na=5\n[Alpha]\nx=1\n");
+    const HINI profile = openWith("p.ini", "[zeta]\nb=1\na=2\nb=3\n\n[alpha]\n[zeta]\nc=4\na=5\n[Alpha]\nx=1\n");
     ASSERT_NE(profile, 0u);
     EXPECT_EQ(value(profile, nullptr, nullptr), std::string("zeta\0alpha\0Alpha\0\0", 18));
     EXPECT_EQ(value(profile, "zeta", nullptr), std::string("b\0a\0c\0\0", 7));

@@ -13,18 +13,15 @@ struct NotAProfile {
 };
 
 const NotAProfile notProfiles[] = {
-    {"TextLine", "[a]\nk=1\njust words\n"},
-    {"KeyBeforeFirstApplication", "k=1\n[a]\n"},
-    {"NulByte", std::string("[a]\nk=1\0\n", 9)},
-    {"UnclosedHeader", "[a\nk=1\n"},
-    {"EmptyApplicationName", "[]\nk=1\n"},
-    {"EmptyKeyName", "[a]\n =1\n"},
+    {"TextLine", "[a]\nk=1\njust words\n"},      {"KeyBeforeFirstApplication", "k=1\n[a]\n"},
+    {"NulByte", std::string("[a]\nk=1\0\n", 9)}, {"UnclosedHeader", "[a\nk=1\n"},
+    {"EmptyApplicationName", "[]\nk=1\n"},       {"EmptyKeyName", "[a]\n =1\n"},
     {"LoneCarriageReturnLine", "[a]\n\r\r\n"},
 };
 
 class ProfileNotAProfileTest : public ProfileTestFolder, public ::testing::WithParamInterface<NotAProfile> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(ProfileNotAProfileTest, NeverOpensNorIsWritten)
 {
@@ -112,7 +109,7 @@ const BadName badNames[] = {
 
 class ProfileBadNameTest : public ProfileTestFolder, public ::testing::WithParamInterface<BadName> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(ProfileBadNameTest, WriteFailsAndChangesNothing)
 {

@@ -8,7 +8,7 @@ namespace {
 struct RoundTripCase {
     const char* name;
     std::string data;
-    std::string storedLine;  // the key line in the file, without its end
+    std::string storedLine; // the key line in the file, without its end
 };
 
 std::string allBytes()
@@ -49,7 +49,7 @@ const RoundTripCase roundTripCases[] = {
 
 class ProfileRoundTripTest : public ProfileTestFolder, public ::testing::WithParamInterface<RoundTripCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(ProfileRoundTripTest, BytesSurviveWriteAndReopen)
 {

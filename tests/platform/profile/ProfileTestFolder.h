@@ -67,9 +67,9 @@ protected:
     static void waitForNextCheck()
     {
         const timespec interval = ProfileFile::CheckInterval();
-        std::this_thread::sleep_for(2 * (std::chrono::seconds(interval.tv_sec) +
-                                         std::chrono::nanoseconds(interval.tv_nsec)) +
-                                    std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(
+            2 * (std::chrono::seconds(interval.tv_sec) + std::chrono::nanoseconds(interval.tv_nsec)) +
+            std::chrono::milliseconds(1));
     }
 
     static bool set(HINI profile, const char* application, const char* key, const std::string& data)

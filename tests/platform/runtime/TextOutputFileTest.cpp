@@ -56,9 +56,8 @@ TEST_P(TextOutputFileBytes, WritesEachLineFeedAsCrLf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextOutputFileBytes,
-                         testing::Values(Written{"a\nb\n", "a\r\nb\r\n"}, Written{"", ""},
-                                         Written{"\n\n", "\r\n\r\n"}, Written{"no end", "no end"},
-                                         Written{"cr\rlf\r\n", "cr\rlf\r\r\n"}),
+                         testing::Values(Written{"a\nb\n", "a\r\nb\r\n"}, Written{"", ""}, Written{"\n\n", "\r\n\r\n"},
+                                         Written{"no end", "no end"}, Written{"cr\rlf\r\n", "cr\rlf\r\r\n"}),
                          [](const auto& info) { return caseName(info.param.text); });
 
 class TextOutputFileBufferSize : public testing::TestWithParam<int> {};

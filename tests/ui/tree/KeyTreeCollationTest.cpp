@@ -30,15 +30,13 @@ TEST_F(KeyTreeCollationTest, aNewKeyGoesInCollationOrderAndTheNextExpansionSorts
     // "Banana" by its bytes.
     view()->setCurrentIndex(row("My Computer\\HKEY_USERS\\parent"));
     chooseMenuItem(*window, 2023);
-    EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"),
-              (QStringList{"Banana", "apple", "cherry", "New Key #1"}));
+    EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"), (QStringList{"Banana", "apple", "cherry", "New Key #1"}));
     QTest::keyClick(view()->findChild<QLineEdit*>(), Qt::Key_Escape);
 
     view()->setCurrentIndex(row("My Computer\\HKEY_USERS\\parent"));
     QTest::keyClick(view(), Qt::Key_Left);
     QTest::keyClick(view(), Qt::Key_Right);
-    EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"),
-              (QStringList{"Banana", "New Key #1", "apple", "cherry"}));
+    EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"), (QStringList{"Banana", "New Key #1", "apple", "cherry"}));
 }
 
 } // namespace

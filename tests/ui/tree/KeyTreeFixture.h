@@ -40,7 +40,6 @@ public:
     static bool keyExistsHere(const char* path);
 
 protected:
-
     QTreeView* view() const;
     // The row that a display path names ("My Computer\\HKEY_USERS\\a"), following
     // the texts shown; invalid when it is not shown.

@@ -101,8 +101,8 @@ TEST_F(NewKeyTest, newValuesTakeTheFirstFreeNumberAndTheirTypesEmptyData)
         std::uint8_t type;
         std::uint32_t length;
     };
-    for (const Expected& value : {Expected{"New Value #1", 2, 4}, Expected{"New Value #2", 1, 0},
-                                  Expected{"New Value #3", 4, 0}}) {
+    for (const Expected& value :
+         {Expected{"New Value #1", 2, 4}, Expected{"New Value #2", 1, 0}, Expected{"New Value #3", 4, 0}}) {
         std::uint8_t type = 0;
         std::uint8_t data[16] = {0x55, 0x55, 0x55, 0x55};
         std::uint32_t length = sizeof data;

@@ -60,7 +60,7 @@ TEST_F(KeyTreePathTest, findsLoadedRecordsByTheirDisplayPaths)
         {"My Computer\\HKEY_USERS\\sub", "My Computer\\HKEY_USERS\\sub"},
         {"My Computer\\HKEY_USERS\\sub\\leaf", "My Computer\\HKEY_USERS\\sub\\leaf"},
         {"My Computer\\HKEY_US*\\sub", "My Computer\\HKEY_USERS\\sub"},
-        {"My*\\*\\su?", "null"},  // "*" takes the first root, HKEY_CLASSES_ROOT
+        {"My*\\*\\su?", "null"}, // "*" takes the first root, HKEY_CLASSES_ROOT
         {"My Computer\\HKEY_USER?\\s*b\\l*", "My Computer\\HKEY_USERS\\sub\\leaf"},
         {"My Computer\\HKEY_USERS\\ab\\z", "My Computer\\HKEY_USERS\\ab\\z"},
         // Case matters.

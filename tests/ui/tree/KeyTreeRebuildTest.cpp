@@ -14,8 +14,8 @@
 
 namespace {
 
-const QStringList shownRoots = {"HKEY_CLASSES_ROOT",   "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE",
-                                "HKEY_USERS",          "HINI_SYSTEM_PROFILE", "HINI_USER_PROFILE"};
+const QStringList shownRoots = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE",
+                                "HKEY_USERS",        "HINI_SYSTEM_PROFILE", "HINI_USER_PROFILE"};
 
 void writeProfile(const QString& path, const QByteArray& text)
 {

@@ -107,8 +107,7 @@ TEST_F(KeyTreeScanTest, scansAgainstRefreshesRebuildsAndOutsideChangesEndInTheSt
         const QString path = "My Computer\\HKEY_USERS\\" + QString::fromStdString(name);
         QStringList children = shownBelow(path);
         children.sort();
-        EXPECT_EQ(children, name.rfind("new", 0) == 0 ? QStringList{"child"} : (QStringList{"c0", "c1", "c2"}))
-            << name;
+        EXPECT_EQ(children, name.rfind("new", 0) == 0 ? QStringList{"child"} : (QStringList{"c0", "c1", "c2"})) << name;
     }
 }
 

@@ -55,13 +55,16 @@ TEST_F(KeyTreeSelectionTest, aSelectedSubKeyShowsTheOpenFolderAndItsPath)
 
 TEST_F(KeyTreeSelectionTest, namesShowAsPlainText)
 {
-    createKeys({"HKEY_USERS\\<b>bold</b> & co", "HKEY_USERS\\Gr\xc3\xb6\xc3\x9f" "e"});
+    createKeys({"HKEY_USERS\\<b>bold</b> & co", "HKEY_USERS\\Gr\xc3\xb6\xc3\x9f"
+                                                "e"});
     openWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
     expandByUser("My Computer\\HKEY_USERS");
     const QString marked = "<b>bold</b> & co";
     ASSERT_TRUE(row("My Computer\\HKEY_USERS\\" + marked).isValid());
-    EXPECT_TRUE(row("My Computer\\HKEY_USERS\\" + QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e")).isValid());
+    EXPECT_TRUE(row("My Computer\\HKEY_USERS\\" + QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                                                    "e"))
+                    .isValid());
 
     click("My Computer\\HKEY_USERS\\" + marked);
     EXPECT_EQ(statusText(), "My Computer\\HKEY_USERS\\" + marked);

@@ -2,10 +2,10 @@
 
 #include "tests/ui/values/ValueListFixture.h"
 
-#include "tests/support/ModalAnswerer.h"
 #include "store/ValueType.h"
-#include "ui/tree/KeyRecord.h"
+#include "tests/support/ModalAnswerer.h"
 #include "ui/tree/KeyDeletion.h"
+#include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 using Names = std::vector<std::string>;

@@ -2,8 +2,8 @@
 // names that are taken. The key tree's edit end does not call it yet, so these
 // tests call it with the tree's records directly.
 
-#include "tests/ui/values/ValueListFixture.h"
 #include "tests/support/FailingStore.h"
+#include "tests/ui/values/ValueListFixture.h"
 
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"

@@ -1,14 +1,14 @@
 // The menu bar follows the current record, and the pop-up menus of both views
 // offer what fits the record and the column under the pointer.
 
-#include "tests/ui/values/ValueListFixture.h"
 #include "tests/support/CommandRecorder.h"
+#include "tests/ui/values/ValueListFixture.h"
 
 #include "platform/corvane/container/ICnrMenuHandler.h"
 #include "store/ValueType.h"
+#include "ui/MenuBarState.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyTreePopUpMenu.h"
-#include "ui/MenuBarState.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QAction>

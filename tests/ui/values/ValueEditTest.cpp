@@ -1,9 +1,9 @@
 // In-place edits in the value list: renames of values and writes of their data,
 // and the edits that are refused.
 
-#include "tests/ui/values/ValueListFixture.h"
 #include "tests/support/CommandRecorder.h"
 #include "tests/support/FailingStore.h"
+#include "tests/ui/values/ValueListFixture.h"
 
 #include "platform/corvane/container/CnrEventIds.h"
 #include "platform/corvane/container/ICnrEditHandler.h"
@@ -19,7 +19,6 @@
 using Names = std::vector<std::string>;
 
 namespace {
-
 
 StoredValue text(const std::string& value)
 {

@@ -118,10 +118,11 @@ TEST_F(ValueListFillTest, aProfileApplicationListsItsKeysAndNoDefaultRow)
 TEST_F(ValueListFillTest, eachTypeShowsItsIcon)
 {
     const std::pair<std::uint8_t, unsigned long> cases[] = {
-        {ValueTypeNone, 11005},           {ValueTypeString, 11002}, {ValueTypeDword, 11004},
-        {ValueTypeDwordAlternate, 11004}, {ValueTypeBinary, 11003}, {ValueTypeExpandString, 11002},
-        {ValueTypeLink, 11005},           {ValueTypeMultiString, 11002}, {ValueTypeResourceList, 11005},
-        {9, 11005},
+        {ValueTypeNone, 11005},         {ValueTypeString, 11002},
+        {ValueTypeDword, 11004},        {ValueTypeDwordAlternate, 11004},
+        {ValueTypeBinary, 11003},       {ValueTypeExpandString, 11002},
+        {ValueTypeLink, 11005},         {ValueTypeMultiString, 11002},
+        {ValueTypeResourceList, 11005}, {9, 11005},
     };
     openWindow();
     for (const auto& [type, icon] : cases) {

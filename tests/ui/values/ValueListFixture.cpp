@@ -141,7 +141,8 @@ std::vector<std::string> ValueListFixture::dumpTree(RootCode root, const char* p
         const std::string full = below.empty() ? path : std::string(path) + "\\" + below;
         lines.push_back(below + "/");
         for (const std::string& name : storedNames(root, full.c_str())) {
-            const std::optional<StoredValue> value = storedValue(root, full.c_str(), name.empty() ? nullptr : name.c_str());
+            const std::optional<StoredValue> value =
+                storedValue(root, full.c_str(), name.empty() ? nullptr : name.c_str());
             std::string hex;
             for (const char byte : value ? value->data : std::string("<unreadable>"))
                 hex += "0123456789abcdef"[(byte >> 4) & 0xF], hex += "0123456789abcdef"[byte & 0xF];

@@ -7,8 +7,8 @@
 #include "tests/ui/support/MainWindowFixture.h"
 
 #include "store/KeyHandle.h"
-#include "ui/window/MainWindow.h"
 #include "ui/values/ValueList.h"
+#include "ui/window/MainWindow.h"
 
 #include <QImage>
 

@@ -54,12 +54,30 @@ TEST_F(MainWindowTest, opensAsATitledFrameWithTheProgramIconAndTheWholeMenuBar)
         const char* text;
     };
     const Item items[] = {
-        {2000, "&File"}, {2001, "&Import Registry File"}, {2002, "&Export Registry File"}, {2005, "&Print"},
-        {2006, "E&xit"}, {2007, "&Open Profile ..."}, {2008, "C&lose Profile"}, {2021, "&Edit"},
-        {2022, "&New"}, {2023, "&Key"}, {2024, "&String Value"}, {2025, "&Binary Value"},
-        {2026, "&DWORD Value"}, {2027, "&Delete"}, {2028, "&Rename"}, {2029, "&Find ..."},
-        {2020, "Find Ne&xt"}, {2061, "&View"}, {2062, "&Status Bar"}, {2063, "Sp&lit Vertical"},
-        {2064, "&Refresh"}, {2080, "&Help"}, {32786, "&Help Topics"}, {2082, "&Program Information"},
+        {2000, "&File"},
+        {2001, "&Import Registry File"},
+        {2002, "&Export Registry File"},
+        {2005, "&Print"},
+        {2006, "E&xit"},
+        {2007, "&Open Profile ..."},
+        {2008, "C&lose Profile"},
+        {2021, "&Edit"},
+        {2022, "&New"},
+        {2023, "&Key"},
+        {2024, "&String Value"},
+        {2025, "&Binary Value"},
+        {2026, "&DWORD Value"},
+        {2027, "&Delete"},
+        {2028, "&Rename"},
+        {2029, "&Find ..."},
+        {2020, "Find Ne&xt"},
+        {2061, "&View"},
+        {2062, "&Status Bar"},
+        {2063, "Sp&lit Vertical"},
+        {2064, "&Refresh"},
+        {2080, "&Help"},
+        {32786, "&Help Topics"},
+        {2082, "&Program Information"},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.id);
@@ -128,8 +146,7 @@ TEST_F(MainWindowTest, helpTopicsShowsTheKeysHelpAndTheHelpCommandTheGeneralHelp
     EXPECT_TRUE(shownHelp().startsWith("Tovrin2 - Help Window|Keys\n")) << shownHelp().toStdString();
 
     WindowLink::sendCommand(&window, IWindowEvent::command, 2080, ICommandEvent::menu);
-    EXPECT_TRUE(shownHelp().startsWith("Tovrin2 - Help Window|Halcyra Registry Editor\n"))
-        << shownHelp().toStdString();
+    EXPECT_TRUE(shownHelp().startsWith("Tovrin2 - Help Window|Halcyra Registry Editor\n")) << shownHelp().toStdString();
 }
 
 TEST_F(MainWindowTest, aMissingHelpFileIsReportedAndTheProgramRunsOnWithoutHelp)

@@ -6,8 +6,8 @@
 
 #include "platform/corvane/core/IThread.h"
 #include "platform/corvane/core/IThreadFn.h"
-#include "tests/support/ModalAnswerer.h"
 #include "store/NotifyEvent.h"
+#include "tests/support/ModalAnswerer.h"
 #include "ui/window/NotifyHandler.h"
 
 #include <QApplication>
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Report{1, "Import File Notification",
                "An error has occured during the import of file/home/ann/<b>saved</b>.reg", QMessageBox::Critical},
-        Report{2, "Import File Notification",
-               "The import of/home/ann/<b>saved</b>.reg has completed sucessfully.", QMessageBox::Information},
-        Report{3, "Export File Notification",
-               "An error has occured during the export of key/home/ann/<b>saved</b>.reg", QMessageBox::Critical},
-        Report{4, "Export File Notification",
-               "The export of/home/ann/<b>saved</b>.reg has completed sucessfully.", QMessageBox::Information},
+        Report{2, "Import File Notification", "The import of/home/ann/<b>saved</b>.reg has completed sucessfully.",
+               QMessageBox::Information},
+        Report{3, "Export File Notification", "An error has occured during the export of key/home/ann/<b>saved</b>.reg",
+               QMessageBox::Critical},
+        Report{4, "Export File Notification", "The export of/home/ann/<b>saved</b>.reg has completed sucessfully.",
+               QMessageBox::Information},
         Report{5, "Print notification", "An error occured while printing/home/ann/<b>saved</b>.reg",
                QMessageBox::Critical},
         Report{6, "Print notification", "/home/ann/<b>saved</b>.reg has been spooled successfully.",

@@ -72,9 +72,9 @@ TEST_F(SettingsTest, exitWritesTheLayoutToTheUserProfile)
         MainWindow window(1000);
         window.widget()->resize(700, 500);
         exitThroughTheMenu(window);
-        EXPECT_EQ(settingsLines(), QStringList({"Registry Editor=", "Split Percentage=#hex:1e000000",
-                                                "Vertical Split=#hex:01000000", "Status Line On=#hex:01000000",
-                                                "Window Size=700,500"}));
+        EXPECT_EQ(settingsLines(),
+                  QStringList({"Registry Editor=", "Split Percentage=#hex:1e000000", "Vertical Split=#hex:01000000",
+                               "Status Line On=#hex:01000000", "Window Size=700,500"}));
     }
     {
         MainWindow window(1000);
@@ -83,9 +83,9 @@ TEST_F(SettingsTest, exitWritesTheLayoutToTheUserProfile)
         window.widget()->resize(820, 610);
         exitThroughTheMenu(window);
     }
-    EXPECT_EQ(settingsLines(), QStringList({"Registry Editor=", "Split Percentage=#hex:1e000000",
-                                            "Vertical Split=#hex:00000000", "Status Line On=#hex:00000000",
-                                            "Window Size=820,610"}));
+    EXPECT_EQ(settingsLines(),
+              QStringList({"Registry Editor=", "Split Percentage=#hex:1e000000", "Vertical Split=#hex:00000000",
+                           "Status Line On=#hex:00000000", "Window Size=820,610"}));
 }
 
 TEST_F(SettingsTest, theNextStartBringsTheSameLayoutBack)
@@ -154,7 +154,7 @@ TEST_F(SettingsTest, closingTheFrameOtherwiseSavesTooAndDestructionWithoutAClose
 struct StoredSize {
     const char* text;
     long width;
-    std::optional<long> height;  // none: as low as the frame goes
+    std::optional<long> height; // none: as low as the frame goes
 };
 
 class WindowSizeTest : public MainWindowFixture, public testing::WithParamInterface<StoredSize> {};

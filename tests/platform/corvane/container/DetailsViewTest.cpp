@@ -33,8 +33,8 @@ struct Call {
 struct Painter : ICnrDrawHandler {
     bool drawItem(ICnrDrawItemEvent& event) override
     {
-        calls.push_back({event.object() ? event.object()->iconText().text() : "(heading)", event.column(),
-                         event.itemRect()});
+        calls.push_back(
+            {event.object() ? event.object()->iconText().text() : "(heading)", event.column(), event.itemRect()});
         IGraphicContext& context = event.graphicContext();
         if (event.isHeading()) {
             context.setFillColor(blue).setDrawOperation(IGraphicContext::fill);
@@ -122,8 +122,8 @@ TEST_F(DetailsViewTest, ownerDrawnCellsGoToTheDrawHandlerWithTheirRecordColumnAn
     // The rectangle is the cell's, measured from the lower left of the list.
     const QRect cell = view()->visualRect(view()->model()->index(1, 2));
     const int height = view()->viewport()->height();
-    const auto call = std::find_if(painter.calls.begin(), painter.calls.end(),
-                                   [](const Call& c) { return c.record == "b"; });
+    const auto call =
+        std::find_if(painter.calls.begin(), painter.calls.end(), [](const Call& c) { return c.record == "b"; });
     EXPECT_EQ(call->rect.position(), IPoint(cell.x(), height - cell.y() - cell.height()));
     EXPECT_EQ(call->rect.size(), ISize(cell.width(), cell.height()));
 }
@@ -156,8 +156,8 @@ TEST_F(DetailsViewTest, anOwnerDrawnHeadingGoesToTheHandlerWithoutARecord)
     name.setHeadingStyle(name.headingStyle() | IContainerColumn::ownerDraw);
     container->enableDrawItem();
     const QImage shown = picture();
-    const auto heading = std::find_if(painter.calls.begin(), painter.calls.end(),
-                                      [](const Call& c) { return c.record == "(heading)"; });
+    const auto heading =
+        std::find_if(painter.calls.begin(), painter.calls.end(), [](const Call& c) { return c.record == "(heading)"; });
     ASSERT_NE(heading, painter.calls.end());
     EXPECT_EQ(heading->column, &name);
     QHeaderView* header = view()->header();

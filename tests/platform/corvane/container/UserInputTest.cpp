@@ -30,9 +30,9 @@ struct Recorder : ICnrHandler {
     {
         static const char* names[] = {"selected", "cursored", "source"};
         const ICnrObj* record = event.object();
-        const bool on = event.attribute() == ICnrEmphasisEvent::selected  ? record->isSelected()
+        const bool on = event.attribute() == ICnrEmphasisEvent::selected   ? record->isSelected()
                         : event.attribute() == ICnrEmphasisEvent::cursored ? record->isCursored()
-                                                                            : record->hasSourceEmphasis();
+                                                                           : record->hasSourceEmphasis();
         log.push_back(std::string(names[event.attribute()]) + (on ? "+" : "-") + textOf(record));
         return false;
     }
@@ -221,8 +221,16 @@ struct Keys : IKeyboardHandler {
 };
 
 struct Focus : IFocusHandler {
-    bool gotFocus(IWindowEvent&) override { log += "got "; return true; }
-    bool lostFocus(IWindowEvent&) override { log += "lost "; return true; }
+    bool gotFocus(IWindowEvent&) override
+    {
+        log += "got ";
+        return true;
+    }
+    bool lostFocus(IWindowEvent&) override
+    {
+        log += "lost ";
+        return true;
+    }
     std::string log;
 };
 
@@ -240,7 +248,7 @@ TEST_F(UserInputTest, aKeyboardHandlerSeesKeysFirstAndAKeyItHandlesDoesNothingMo
     QTest::keyClick(viewOf(*container), Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClicks(viewOf(*container), "q");
     EXPECT_EQ(keys.seen, (std::vector<IKeyboardEvent::VirtualKey>{IKeyboardEvent::down, IKeyboardEvent::tab,
-                                                                   IKeyboardEvent::backTab, IKeyboardEvent::enter}));
+                                                                  IKeyboardEvent::backTab, IKeyboardEvent::enter}));
     EXPECT_EQ(keys.characters, "q");
 }
 

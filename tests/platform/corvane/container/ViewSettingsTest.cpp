@@ -74,7 +74,8 @@ TEST(ViewSettingsTest, aRecordShowsItsIconBesideItsText)
     EXPECT_LE(iconRow.first, plainRow.first) << "the icon comes first";
     EXPECT_GE(iconRow.second - plainRow.second, 16) << "the text moves over by the icon's width";
     EXPECT_EQ(view->model()->index(3, 0).data().toString().size(), 80);
-    EXPECT_GE(view->visualRect(view->model()->index(3, 0)).width(), QFontMetrics(view->font()).horizontalAdvance(QString(80, 'n')))
+    EXPECT_GE(view->visualRect(view->model()->index(3, 0)).width(),
+              QFontMetrics(view->font()).horizontalAdvance(QString(80, 'n')))
         << "a long name is not cut short";
 }
 

@@ -64,7 +64,8 @@ TEST(FrameWindowTest, anExtensionSitsBelowTheClientAndGoesWhenRemoved)
     frame.removeExtension(&status);
     QApplication::processEvents();
     EXPECT_FALSE(status.isVisible());
-    EXPECT_EQ(client.widget()->geometry().bottom(), static_cast<QMainWindow*>(frame.widget())->centralWidget()->height() - 1);
+    EXPECT_EQ(client.widget()->geometry().bottom(),
+              static_cast<QMainWindow*>(frame.widget())->centralWidget()->height() - 1);
 }
 
 TEST(FrameWindowTest, aModalLoopEndsWithTheDismissResultAndBlocksTheOwner)

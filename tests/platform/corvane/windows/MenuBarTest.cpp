@@ -92,11 +92,24 @@ TEST_F(MenuBarTest, everyItemSendsItsOwnIdToTheFrame)
         const char* text;
     };
     const Item items[] = {
-        {2001, "~Import Registry File"}, {2002, "~Export Registry File"}, {2005, "~Print"},
-        {2006, "E~xit"}, {2007, "~Open Profile ..."}, {2008, "C~lose Profile"},
-        {2023, "~Key"}, {2024, "~String Value"}, {2025, "~Binary Value"}, {2026, "~DWORD Value"},
-        {2027, "~Delete"}, {2028, "~Rename"}, {2029, "~Find ..."}, {2020, "Find Ne~xt"},
-        {2062, "~Status Bar"}, {2063, "Split Bar"}, {2064, "~Refresh"}, {2082, "~Program Information"},
+        {2001, "~Import Registry File"},
+        {2002, "~Export Registry File"},
+        {2005, "~Print"},
+        {2006, "E~xit"},
+        {2007, "~Open Profile ..."},
+        {2008, "C~lose Profile"},
+        {2023, "~Key"},
+        {2024, "~String Value"},
+        {2025, "~Binary Value"},
+        {2026, "~DWORD Value"},
+        {2027, "~Delete"},
+        {2028, "~Rename"},
+        {2029, "~Find ..."},
+        {2020, "Find Ne~xt"},
+        {2062, "~Status Bar"},
+        {2063, "Split Bar"},
+        {2064, "~Refresh"},
+        {2082, "~Program Information"},
     };
     Commands commands;
     commands.handleEventsFor(&frame);
@@ -195,8 +208,10 @@ TEST(AcceleratorTest, controlKeysReachTheCommandHandlerWithTheirIds)
     frame.widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
 
-    const std::pair<Qt::Key, unsigned long> keys[] = {
-        {Qt::Key_P, 2005}, {Qt::Key_F, 2029}, {Qt::Key_N, 2020}, {Qt::Key_R, 2064}};
+    const std::pair<Qt::Key, unsigned long> keys[] = {{Qt::Key_P, 2005},
+                                                      {Qt::Key_F, 2029},
+                                                      {Qt::Key_N, 2020},
+                                                      {Qt::Key_R, 2064}};
     for (const auto& [key, id] : keys) {
         SCOPED_TRACE(id);
         commands.seen.clear();

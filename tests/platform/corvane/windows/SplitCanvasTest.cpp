@@ -96,8 +96,8 @@ TEST_F(SplitCanvasTest, afterTheUserDragsTheBarTheShareIsWhatTheUserSees)
     QSplitterHandle* bar = splitter->handle(1);
     const QPoint grip = bar->rect().center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(200, 0)), bar->mapToGlobal(QPointF(grip + QPoint(200, 0))),
-                     Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(200, 0)),
+                     bar->mapToGlobal(QPointF(grip + QPoint(200, 0))), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(bar, &move);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(200, 0));
 
