@@ -1,7 +1,7 @@
 // The INI-style files of this machine (desktop entries) open as profiles, and one
 // write changes the one line it must.
 
-#include "ProfileTestFolder.h"
+#include "tests/platform/profile/ProfileTestFolder.h"
 
 #include <map>
 
