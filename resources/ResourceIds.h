@@ -12,6 +12,11 @@ enum : unsigned long {
     statusLine = 1002,
     keyTree = 1003,
     valueList = 1004,
+    findDialog = 1014,
+    searchProgress = 1015,
+    // Inside the search progress window.
+    searchText = 202,
+    searchCancel = 204,
 };
 }
 
@@ -129,6 +134,9 @@ enum : unsigned long {
     printTitle = 10197,
     spooledText = 10198,
     printFailedText = 10199,
+    findTitle = 10200,
+    findFinishedText = 10209,
+    searchingText = 10210,
     usageErrorText = 10230,
     firstUsageLine = 10231,
     lastUsageLine = 10237,
@@ -143,5 +151,6 @@ enum : unsigned long {
     // A notification's id is this base plus its code.
     notifyBase = 0x1000,
     subKeyScanResults = 0x1300,
+    findSlice = 0x1310,
 };
 }

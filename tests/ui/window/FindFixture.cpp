@@ -1,0 +1,89 @@
+#include "tests/ui/window/FindFixture.h"
+
+#include "tests/support/ModalAnswerer.h"
+#include "ui/tree/KeyRecord.h"
+#include "ui/values/ValueRecord.h"
+
+#include <QTest>
+
+std::string stringData(const std::string& text)
+{
+    return std::string(text.c_str(), text.size() + 1);
+}
+
+std::string dwordData(std::uint32_t value)
+{
+    const char bytes[4] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    return std::string(bytes, 4);
+}
+
+void FindFixture::openWindowOver(const std::vector<SampleValue>& values, const std::vector<const char*>& keys)
+{
+    for (const char* key : keys)
+        createKey(RootLocalMachine, key);
+    for (const SampleValue& value : values)
+        writeValue(RootLocalMachine, value.path, value.name, value.type, value.data);
+    window = std::make_unique<MainWindow>(1000);
+    window->widget()->resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+}
+
+void FindFixture::selectKey(const std::string& displayPath)
+{
+    KeyTree& tree = window->keyTree;
+    KeyRecord* record = nullptr;
+    std::size_t start = 0;
+    while (start <= displayPath.size()) {
+        const std::size_t end = std::min(displayPath.find('\\', start), displayPath.size());
+        const IString name(displayPath.substr(start, end - start));
+        KeyRecord* child = nullptr;
+        for (KeyRecord* candidate : tree.childrenOf(record))
+            if (candidate->iconText() == name)
+                child = candidate;
+        ASSERT_NE(child, nullptr) << name.text() << " in " << displayPath;
+        record = child;
+        if (end < displayPath.size() && !record->isExpanded())
+            tree.expand(record);
+        start = end + 1;
+    }
+    tree.setSelected(record);
+}
+
+void FindFixture::setSearch(const FindOptions& options, const std::string& text)
+{
+    FindState& state = window->findState;
+    state.lookAtKeys = options.keys;
+    state.lookAtValues = options.values;
+    state.lookAtData = options.data;
+    state.matchWholeString = options.wholeString;
+    if (state.searchText.text() != text) {
+        state.setSearchText(text);
+        state.resetFindState();
+    }
+}
+
+bool FindFixture::findNext()
+{
+    ModalAnswerer answerer("OK");
+    window->find(false);
+    processQueuedEvents();
+    lastBoxTitles.clear();
+    lastBoxTexts.clear();
+    for (const IString& title : answerer.titles())
+        lastBoxTitles.push_back(title.text());
+    for (const IString& text : answerer.texts())
+        lastBoxTexts.push_back(text.text());
+    return answerer.answered() > 0;
+}
+
+std::string FindFixture::selectedKeyPath() const
+{
+    IString path;
+    return window->keyTree.selectedKeyPath(path).text();
+}
+
+std::string FindFixture::selectedValueName() const
+{
+    const ICnrObj* value = window->valueList.selectedObject();
+    return value ? value->iconText().text() : std::string();
+}
