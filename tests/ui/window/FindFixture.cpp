@@ -22,7 +22,7 @@ void FindFixture::openWindowOver(const std::vector<SampleValue>& values, const s
     for (const char* key : keys)
         createKey(RootLocalMachine, key);
     for (const SampleValue& value : values)
-        writeValue(RootLocalMachine, value.path, value.name, value.type, value.data);
+        writeValue(RootLocalMachine, value.path.c_str(), value.name, value.type, value.data);
     window = std::make_unique<MainWindow>(1000);
     window->widget()->resize(800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
@@ -86,4 +86,13 @@ std::string FindFixture::selectedValueName() const
 {
     const ICnrObj* value = window->valueList.selectedObject();
     return value ? value->iconText().text() : std::string();
+}
+
+std::vector<std::string> FindFixture::listedNames() const
+{
+    std::vector<std::string> names;
+    ICnrCtl::ObjectCursor cursor(window->valueList);
+    for (ICnrObj* row = cursor.first(); row; row = cursor.next())
+        names.push_back(row->iconText().text());
+    return names;
 }

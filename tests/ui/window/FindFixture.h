@@ -17,7 +17,7 @@ struct FindOptions {
 
 // A value written before the window opens; a null name is the unnamed value.
 struct SampleValue {
-    const char* path;
+    std::string path;
     const char* name;
     std::uint8_t type;
     std::string data;
@@ -40,6 +40,8 @@ protected:
     // ("" when no value is selected).
     std::string selectedKeyPath() const;
     std::string selectedValueName() const;
+    // The names in the main window's value list, top to bottom.
+    std::vector<std::string> listedNames() const;
     // The titles and texts of the boxes answered by the last findNext.
     std::vector<std::string> lastBoxTexts;
     std::vector<std::string> lastBoxTitles;

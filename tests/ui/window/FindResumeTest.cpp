@@ -1,0 +1,124 @@
+// Find Next after Find Next: the walk resumes right after the last hit, a search
+// that finds nothing says so and starts afresh the next time, and a search that
+// runs for many slices keeps the window's event loop going.
+
+#include "tests/ui/window/FindFixture.h"
+
+#include "store/ValueType.h"
+#include "ui/tree/KeyRecord.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const std::string machine = "My Computer\\HKEY_LOCAL_MACHINE";
+const std::string tovrin = machine + "\\Software\\Tovrin";
+const std::string finishedText = "Finished searching through the registry";
+
+std::vector<SampleValue> twoHitKey()
+{
+    return {
+        {"Software\\Tovrin", "Path", ValueTypeString, stringData("C:\\Apps\\Tovrin")},
+        {"Software\\Tovrin", "Size", ValueTypeDword, dwordData(7)},
+        {"Software\\Tovrin", "Second", ValueTypeString, stringData("more apps")},
+        {"Software\\Zeta", "Apps", ValueTypeString, stringData("none")},
+    };
+}
+
+using FindResumeTest = FindFixture;
+
+TEST_F(FindResumeTest, valueHitResumesWithTheNextValueOfItsKey)
+{
+    openWindowOver(twoHitKey());
+    selectKey("My Computer");
+    setSearch({false, false, true, false}, "apps");
+
+    std::vector<std::string> hits;
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_FALSE(findNext());
+        hits.push_back(selectedKeyPath() + "|" + selectedValueName());
+    }
+
+    EXPECT_EQ(hits, (std::vector<std::string>{tovrin + "|Path", tovrin + "|Second"}));
+}
+
+TEST_F(FindResumeTest, keyHitResumesWithThatKeysValuesThenTheKeysAfterIt)
+{
+    openWindowOver(twoHitKey());
+    selectKey("My Computer");
+    setSearch({true, true, true, false}, "apps");
+
+    std::vector<std::string> hits;
+    for (int step = 0; step < 3 && !findNext(); ++step)
+        hits.push_back(selectedKeyPath() + "|" + selectedValueName());
+
+    EXPECT_EQ(hits,
+              (std::vector<std::string>{tovrin + "|Path", tovrin + "|Second", machine + "\\Software\\Zeta|Apps"}));
+}
+
+TEST_F(FindResumeTest, keyNameHitThenNextKeyName)
+{
+    openWindowOver(twoHitKey());
+    selectKey("My Computer");
+    setSearch({true, false, false, false}, "e");
+
+    std::vector<std::string> hits;
+    for (int step = 0; step < 10 && !findNext(); ++step)
+        hits.push_back(selectedKeyPath());
+
+    // Pre-order through the roots; Tovrin holds no "e". The sort that follows the
+    // first scan to add records puts the two profile roots (HINI_...) first, in
+    // byte order, behind the walk: the search does not wrap around to them.
+    EXPECT_EQ(hits, (std::vector<std::string>{"My Computer\\HKEY_CLASSES_ROOT", "My Computer\\HKEY_CURRENT_USER",
+                                              machine, machine + "\\Software", machine + "\\Software\\Zeta",
+                                              "My Computer\\HKEY_USERS"}));
+}
+
+TEST_F(FindResumeTest, exhaustedSearchSaysSoAndStartsAfreshFromTheCurrentKey)
+{
+    openWindowOver(twoHitKey());
+    selectKey("My Computer");
+    setSearch({false, false, true, false}, "apps");
+    ASSERT_FALSE(findNext());
+    ASSERT_FALSE(findNext());
+
+    ASSERT_TRUE(findNext());
+    EXPECT_EQ(lastBoxTitles, std::vector<std::string>{"Find"});
+    EXPECT_EQ(lastBoxTexts, std::vector<std::string>{finishedText});
+    // The views draw again and the list shows the key that stays selected.
+    EXPECT_TRUE(window->keyTree.isUpdateEnabled());
+    EXPECT_TRUE(window->valueList.isUpdateEnabled());
+    EXPECT_EQ(selectedKeyPath(), tovrin);
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{"(Default)", "Path", "Second", "Size"}));
+
+    ASSERT_FALSE(findNext());
+    EXPECT_EQ(selectedKeyPath() + "|" + selectedValueName(), tovrin + "|Path");
+}
+
+TEST_F(FindResumeTest, longSearchRunsInSlicesBetweenTheWindowsEvents)
+{
+    std::vector<SampleValue> values;
+    char path[32];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(path, sizeof path, "Many\\Key %04d", i);
+        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
+    }
+    values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
+    openWindowOver(values);
+    selectKey("My Computer");
+    setSearch({true, true, true, false}, "needle");
+    // Ticks of a timer of the first thread that came while the walk stood paused.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks += window->findSlice.paused() ? 1 : 0; });
+    ticker.start(1);
+
+    ASSERT_FALSE(findNext());
+
+    EXPECT_EQ(selectedKeyPath() + "|" + selectedValueName(), machine + "\\Many\\Key 9999|Needle");
+    EXPECT_GE(ticks, 2);
+}
+
+} // namespace
