@@ -12,14 +12,24 @@ FindJob::FindJob(SearchProgressWindow* window, MainWindow* mainWindow) : window_
 void FindJob::start()
 {
     mainWindow_->findSlice.clear();
+    running_ = true;
     window_->postEvent(IEvent(EventId::findSlice));
+}
+
+void FindJob::abandon()
+{
+    if (!running_)
+        return;
+    mainWindow_->findState.cancelRequested = 1;
+    end(false);
 }
 
 bool FindJob::dispatchHandlerEvent(IEvent& event)
 {
     if (event.eventId() != EventId::findSlice)
         return false;
-    runSlice();
+    if (running_)
+        runSlice();
     return true;
 }
 
@@ -31,7 +41,13 @@ void FindJob::runSlice()
         window_->postEvent(IEvent(EventId::findSlice));
         return;
     }
+    end(hit);
+    window_->close();
+}
+
+void FindJob::end(bool hit)
+{
+    running_ = false;
     mainWindow_->findSlice.clear();
     mainWindow_->findState.finished = hit ? 0 : 1;
-    window_->close();
 }

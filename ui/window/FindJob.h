@@ -25,11 +25,17 @@ public:
 
     // Posts the first slice.
     void start();
+    // Ends a step that is still paused, as Cancel would: the window was closed
+    // by other means than the step's end. Slices posted before are ignored.
+    void abandon();
+    bool isRunning() const { return running_; }
     bool dispatchHandlerEvent(IEvent& event) override;
 
 private:
     void runSlice();
+    void end(bool hit);
 
     SearchProgressWindow* window_;
     MainWindow* mainWindow_;
+    bool running_ = false;
 };

@@ -21,5 +21,7 @@ SearchProgressWindow::SearchProgressWindow(unsigned long id, MainWindow* owner)
 unsigned long SearchProgressWindow::showModally()
 {
     job_.start();
-    return IFrameWindow::showModally();
+    const unsigned long result = IFrameWindow::showModally();
+    job_.abandon();
+    return result;
 }

@@ -25,8 +25,13 @@ public:
     bool paused() const { return paused_; }
     // Ends the pause; the key the step paused at, or null when that record has gone.
     KeyRecord* resume();
-    // No step is paused any more (a new step starts from its beginning).
-    void clear() { paused_ = false; }
+    // No step is paused any more (a new step starts from its beginning), and no
+    // deadline is set.
+    void clear()
+    {
+        paused_ = false;
+        deadline_ = Clock::time_point::max();
+    }
 
 private:
     Clock::time_point deadline_ = Clock::time_point::max();

@@ -1,10 +1,39 @@
 #include "tests/ui/window/FindFixture.h"
 
+#include "store/RegistryStore.h"
+#include "store/ValueType.h"
 #include "tests/support/ModalAnswerer.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
 #include <QTest>
+
+#include <thread>
+
+namespace {
+
+// The registry service hands one thread's writes to the others within tens of
+// milliseconds; the tree's background scans must not read an older registry.
+bool visibleToOtherThreads(const std::string& path)
+{
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        bool opened = false;
+        std::thread reader([&] {
+            RegistryStore store;
+            KeyHandle key;
+            opened = store.openSubKey(keyHandleForRoot(RootLocalMachine), path.c_str(), AccessRead, key);
+            if (opened)
+                store.closeKey(key, 0);
+        });
+        reader.join();
+        if (opened)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+} // namespace
 
 std::string stringData(const std::string& text)
 {
@@ -23,6 +52,8 @@ void FindFixture::openWindowOver(const std::vector<SampleValue>& values, const s
         createKey(RootLocalMachine, key);
     for (const SampleValue& value : values)
         writeValue(RootLocalMachine, value.path.c_str(), value.name, value.type, value.data);
+    if (!values.empty())
+        ASSERT_TRUE(visibleToOtherThreads(values.back().path));
     window = std::make_unique<MainWindow>(1000);
     window->widget()->resize(800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));

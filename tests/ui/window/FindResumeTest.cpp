@@ -6,6 +6,7 @@
 
 #include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
+#include "ui/window/SearchProgressWindow.h"
 
 #include <QTimer>
 
@@ -97,7 +98,8 @@ TEST_F(FindResumeTest, exhaustedSearchSaysSoAndStartsAfreshFromTheCurrentKey)
     EXPECT_EQ(selectedKeyPath() + "|" + selectedValueName(), tovrin + "|Path");
 }
 
-TEST_F(FindResumeTest, longSearchRunsInSlicesBetweenTheWindowsEvents)
+// Three thousand keys with a value each, and a needle in the last key.
+std::vector<SampleValue> haystack()
 {
     std::vector<SampleValue> values;
     char path[32];
@@ -106,7 +108,12 @@ TEST_F(FindResumeTest, longSearchRunsInSlicesBetweenTheWindowsEvents)
         values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
     }
     values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
-    openWindowOver(values);
+    return values;
+}
+
+TEST_F(FindResumeTest, longSearchRunsInSlicesBetweenTheWindowsEvents)
+{
+    openWindowOver(haystack());
     selectKey("My Computer");
     setSearch({true, true, true, false}, "needle");
     // Ticks of a timer of the first thread that came while the walk stood paused.
@@ -119,6 +126,30 @@ TEST_F(FindResumeTest, longSearchRunsInSlicesBetweenTheWindowsEvents)
 
     EXPECT_EQ(selectedKeyPath() + "|" + selectedValueName(), machine + "\\Many\\Key 9999|Needle");
     EXPECT_GE(ticks, 2);
+}
+
+TEST_F(FindResumeTest, progressWindowClosedMidwayEndsTheSearchAsCancelDoes)
+{
+    openWindowOver(haystack());
+    selectKey("My Computer");
+    setSearch({true, true, true, false}, "needle");
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (window->findProgressWindow && window->findSlice.paused()) {
+            closer.stop();
+            window->findProgressWindow->close();
+        }
+    });
+    closer.start(1);
+
+    ASSERT_TRUE(findNext());
+    for (int i = 0; i < 20; ++i)
+        processQueuedEvents();
+
+    EXPECT_EQ(lastBoxTexts, std::vector<std::string>{finishedText});
+    EXPECT_EQ(selectedKeyPath(), "My Computer");
+    EXPECT_FALSE(window->findSlice.paused());
+    EXPECT_EQ(window->findState.currentKey, nullptr);
 }
 
 } // namespace
