@@ -57,6 +57,9 @@ void FindFixture::openWindowOver(const std::vector<SampleValue>& values, const s
     window = std::make_unique<MainWindow>(1000);
     window->widget()->resize(800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+    // As for a user, who comes to Find after the scans that the start began.
+    while (window->keyTree.isScanning())
+        processQueuedEvents();
 }
 
 void FindFixture::selectKey(const std::string& displayPath)

@@ -25,7 +25,8 @@ struct SampleValue {
 
 class FindFixture : public ValueListFixture {
 protected:
-    // Writes the keys and values below HKEY_LOCAL_MACHINE, then opens the window.
+    // Writes the keys and values below HKEY_LOCAL_MACHINE, then opens the window
+    // and lets the background scans that its start began end.
     void openWindowOver(const std::vector<SampleValue>& values, const std::vector<const char*>& keys = {});
     // Selects the record at display path ("My Computer\\HKEY_LOCAL_MACHINE\\a"),
     // opening the branches above it as a user does.

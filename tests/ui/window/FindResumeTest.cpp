@@ -69,12 +69,11 @@ TEST_F(FindResumeTest, keyNameHitThenNextKeyName)
     for (int step = 0; step < 10 && !findNext(); ++step)
         hits.push_back(selectedKeyPath());
 
-    // Pre-order through the roots; Tovrin holds no "e". The sort that follows the
-    // first scan to add records puts the two profile roots (HINI_...) first, in
-    // byte order, behind the walk: the search does not wrap around to them.
-    EXPECT_EQ(hits, (std::vector<std::string>{"My Computer\\HKEY_CLASSES_ROOT", "My Computer\\HKEY_CURRENT_USER",
-                                              machine, machine + "\\Software", machine + "\\Software\\Zeta",
-                                              "My Computer\\HKEY_USERS"}));
+    // Pre-order through the roots, the profiles' last; Tovrin holds no "e".
+    EXPECT_EQ(hits,
+              (std::vector<std::string>{"My Computer\\HKEY_CLASSES_ROOT", "My Computer\\HKEY_CURRENT_USER", machine,
+                                        machine + "\\Software", machine + "\\Software\\Zeta", "My Computer\\HKEY_USERS",
+                                        "My Computer\\HINI_SYSTEM_PROFILE", "My Computer\\HINI_USER_PROFILE"}));
 }
 
 TEST_F(FindResumeTest, exhaustedSearchSaysSoAndStartsAfreshFromTheCurrentKey)
