@@ -6,7 +6,7 @@
 
 bool SearchProgressCommandHandler::command(ICommandEvent& event)
 {
-    if (event.commandId() != WindowId::searchCancel)
+    if (event.commandId() != SearchProgressId::cancelButton)
         return false;
     window_->mainWindow()->findState.cancelRequested = 1;
     return true;

@@ -8,7 +8,7 @@ SearchProgressWindow::SearchProgressWindow(unsigned long id, MainWindow* owner)
     : IFrameWindow(id, owner),
       commandHandler_(this),
       owner_(owner),
-      text_(WindowId::searchText, this, this),
+      text_(SearchProgressId::text, this, this),
       job_(this, owner)
 {
     commandHandler_.handleEventsFor(this);
