@@ -20,10 +20,31 @@ enum : unsigned long {
 };
 }
 
+// The windows inside the Find window.
+namespace FindId {
+enum : unsigned long {
+    canvas = 100,
+    label = 101,
+    text = 102,
+    buttonRow = 103,
+    findNextButton = 104,
+    cancelButton = 105,
+    helpButton = 106,
+    lookAt = 107,
+    keys = 109,
+    values = 110,
+    data = 111,
+    wholeString = 112,
+};
+}
+
 // The windows inside the search progress window.
 namespace SearchProgressId {
 enum : unsigned long {
+    canvas = 200,
+    icon = 201,
     text = 202,
+    buttonRow = 203,
     cancelButton = 204,
 };
 }
@@ -103,6 +124,7 @@ enum : unsigned long {
 
 namespace IconId {
 enum : unsigned long {
+    program = 1000,
     subKey = 11000,
     selectedSubKey = 11001,
     stringValue = 11002,
@@ -133,6 +155,8 @@ enum : unsigned long {
     viewSize = 10004,
     headingFace = 10005,
     headingSize = 10006,
+    dialogFace = 10007,
+    dialogSize = 10008,
     computerText = 10101,
     classesRootName = 10102,
     currentUserName = 10103,
@@ -173,8 +197,17 @@ enum : unsigned long {
     spooledText = 10198,
     printFailedText = 10199,
     findTitle = 10200,
+    findLabelText = 10201,
+    findNextText = 10202,
+    findCancelText = 10203,
+    lookAtText = 10204,
+    lookAtKeysText = 10205,
+    lookAtValuesText = 10206,
+    lookAtDataText = 10207,
+    wholeStringText = 10208,
     findFinishedText = 10209,
     searchingText = 10210,
+    findHelpText = 10211,
     usageErrorText = 10230,
     firstUsageLine = 10231,
     lastUsageLine = 10237,

@@ -10,6 +10,7 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/RecordCompareFn.h"
 #include "ui/values/ValueRecord.h"
+#include "ui/window/FindDialog.h"
 #include "ui/window/FindMatch.h"
 #include "ui/window/SearchProgressWindow.h"
 
@@ -170,9 +171,14 @@ bool MainWindow::findNext()
     }
 }
 
-int MainWindow::find([[maybe_unused]] bool askFirst)
+int MainWindow::find(bool askFirst)
 {
     FindState& state = findState;
+    if (askFirst || state.searchText.isEmpty()) {
+        FindDialog dialog(WindowId::findDialog, this);
+        if (!dialog.showModally())
+            return 0;
+    }
     state.startKey = keyTree.selectedKey();
     state.cancelRequested = 0;
     findProgressWindow.reset();

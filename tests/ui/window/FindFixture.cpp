@@ -52,8 +52,9 @@ void FindFixture::openWindowOver(const std::vector<SampleValue>& values, const s
         createKey(RootLocalMachine, key);
     for (const SampleValue& value : values)
         writeValue(RootLocalMachine, value.path.c_str(), value.name, value.type, value.data);
-    if (!values.empty())
+    if (!values.empty()) {
         ASSERT_TRUE(visibleToOtherThreads(values.back().path));
+    }
     window = std::make_unique<MainWindow>(1000);
     window->widget()->resize(800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
