@@ -1,6 +1,6 @@
 #pragma once
-// The main window with its tree operations and Find watched: what they will do
-// there is not built yet, but when the window asks for it is.
+// The main window with its tree operations and Find watched: a test sees when
+// the window asks for them, without their work (or the Find window) happening.
 
 #include "ui/window/MainWindow.h"
 
