@@ -43,6 +43,8 @@ TEST_F(FindResumeTest, valueHitResumesWithTheNextValueOfItsKey)
     }
 
     EXPECT_EQ(hits, (std::vector<std::string>{tovrin + "|Path", tovrin + "|Second"}));
+    // The hit's key lists its values in byte order of their names.
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{"(Default)", "Path", "Second", "Size"}));
 }
 
 TEST_F(FindResumeTest, keyHitResumesWithThatKeysValuesThenTheKeysAfterIt)
