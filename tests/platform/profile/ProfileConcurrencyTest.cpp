@@ -83,6 +83,24 @@ bool exitedCleanly(pid_t child)
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A child process that writes keys k0, k1, ... into the log application of file
+// until it is killed.
+pid_t startWriter(const std::string& file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const HINI profile = PrfOpenProfile(0, file.c_str());
+        for (int i = 0; profile != 0 && i < 1000000; ++i) {
+            const std::string data = text(std::to_string(i));
+            if (!PrfWriteProfileData(profile, "log", keyName("k", i).c_str(), data.data(),
+                                     static_cast<std::uint32_t>(data.size())))
+                ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    return child;
+}
+
 } // namespace
 
 TEST_F(ProfileTestFolder, KilledWriterLeavesWholeProfileHoldingAPrefixOfItsWrites)
@@ -94,15 +112,8 @@ TEST_F(ProfileTestFolder, KilledWriterLeavesWholeProfileHoldingAPrefixOfItsWrite
     for (int round = 0; round < 6; ++round) {
         const std::string file = path("crash" + std::to_string(round) + ".ini");
         writeBytes(file, base);
-        const pid_t child = ::fork();
+        const pid_t child = startWriter(file);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            const HINI profile = PrfOpenProfile(0, file.c_str());
-            for (int i = 0; profile != 0 && i < 1000000; ++i)
-                if (!set(profile, "log", keyName("k", i).c_str(), text(std::to_string(i))))
-                    ::_exit(2);
-            ::_exit(1);
-        }
         ChildGuard guard(child);
         const auto started = std::chrono::steady_clock::now();
         std::error_code error;
@@ -234,15 +245,8 @@ TEST_F(ProfileTestFolder, WriterKilledMidRewriteLeavesNoTemporaryAfterTheNextWri
     // temporary behind; a kill can miss that moment, so try a few times.
     bool leftOne = false;
     for (int attempt = 0; attempt < 20 && !leftOne; ++attempt) {
-        const pid_t child = ::fork();
+        const pid_t child = startWriter(file);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            const HINI profile = PrfOpenProfile(0, file.c_str());
-            for (int i = 0; profile != 0 && i < 1000000; ++i)
-                if (!set(profile, "log", keyName("k", i).c_str(), text(std::to_string(i))))
-                    ::_exit(2);
-            ::_exit(1);
-        }
         ChildGuard guard(child);
         const auto started = std::chrono::steady_clock::now();
         while (temporariesOf(file).empty() && std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
