@@ -3,7 +3,10 @@
 
 #include "tests/platform/profile/ProfileTestFolder.h"
 
+#include <grp.h>
+#include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +85,58 @@ TEST_F(ProfileTestFolder, RootWritingAnotherUsersFileLeavesItTheirs)
     EXPECT_FALSE(set(profile, "a", "k", std::string("2\0", 2))) << "root too leaves a read-only file alone";
     EXPECT_EQ(readBytes(path("theirs.ini")), after);
     PrfCloseProfile(profile);
+}
+
+TEST_F(ProfileTestFolder, AnOrdinaryUserWritesOnlyWhatTheModeAndOwnerAllow)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as two other users";
+    const uid_t user = 4321;
+    const uid_t otherUser = 4500;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        bool written;
+    };
+    const Case cases[] = {
+        {"own.ini", user, 0644, true},
+        {"ownReadOnly.ini", user, 0444, false},
+        // Writable, but a rewrite by this user could not leave the file its owner's.
+        {"othersShared.ini", otherUser, 0666, false},
+    };
+    ASSERT_EQ(::chmod(scratch_.path().c_str(), 0777), 0);
+    for (const Case& c : cases) {
+        writeBytes(path(c.name), before);
+        ASSERT_EQ(::chown(path(c.name).c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(path(c.name).c_str(), c.mode), 0);
+    }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+            ::_exit(255);
+        int written = 0;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const HINI profile = PrfOpenProfile(0, path(cases[i].name).c_str());
+            if (profile != 0 && set(profile, "a", "k", One))
+                written |= 1 << i;
+        }
+        ::_exit(written);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 255) << "the child could not become the user";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ((WEXITSTATUS(status) >> i & 1) != 0, c.written) << c.name;
+        EXPECT_EQ(readBytes(path(c.name)), c.written ? after : before) << c.name;
+        const struct stat st = statusOf(path(c.name));
+        EXPECT_EQ(st.st_uid, c.owner) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+    }
 }
 
 TEST_F(ProfileTestFolder, FileWithSeveralNamesIsNotWritten)
