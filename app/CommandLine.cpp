@@ -27,6 +27,14 @@ std::string quoted(const IString& text)
     return "\"" + text.text() + "\"";
 }
 
+// Why a file could not be opened, in the words of this program's messages.
+std::string openFailure(int error)
+{
+    if (error == EISDIR)
+        return "it is a folder";
+    return std::strerror(error);
+}
+
 // The import store of the command line: it remembers the key of the section being
 // read, so that a key that stops the import can be named.
 class CommandLineImportStore : public RegistryStore {
@@ -75,7 +83,7 @@ void exportKey(const IString& keyPath, const IString& fileName)
             if (!out.close())
                 report("cannot write file " + quoted(fileName));
         } else {
-            report("cannot open file " + quoted(fileName) + " for writing: " + std::strerror(openError));
+            report("cannot open file " + quoted(fileName) + " for writing: " + openFailure(openError));
         }
     }
     // The stream is gone before the buffer it wrote through.
@@ -88,7 +96,7 @@ void importKeys(const IString& fileName)
     CommandLineImportStore store;
     TextInputFile in(fileName);
     if (!in.isOpen()) {
-        report("cannot open file " + quoted(fileName) + " for reading: " + std::strerror(errno));
+        report("cannot open file " + quoted(fileName) + " for reading: " + openFailure(errno));
         return;
     }
     std::uint8_t flag = 0;

@@ -125,8 +125,11 @@ TEST(CommandLine, FailuresAreReportedOnStandardError)
     };
     writeBytes(program.path("plain.txt"), "no header here\n[HKEY_USERS\\X]\na=\"1\"\n");
     writeBytes(program.path("deep.reg"), "REGEDIT4\n\n[HKEY_USERS\\" + std::string(300, 'k') + "]\na=\"1\"\n");
+    std::filesystem::create_directory(program.path("folder.reg"));
     const Failure failures[] = {
         {{"-i", "missing.reg", "-x"}, "\"missing.reg\""},
+        {{"-i", "folder.reg", "-x"}, "\"folder.reg\" for reading: it is a folder"},
+        {{"-e", "HKEY_USERS", "-f", "folder.reg", "-x"}, "\"folder.reg\" for writing: it is a folder"},
         {{"-i", "plain.txt", "-x"}, "REGEDIT4"},
         {{"-i", "deep.reg", "-x"}, std::string(300, 'k')},
         {{"-e", "HKEY_USERS\\Nowhere", "-x"}, "HKEY_USERS\\Nowhere"},
@@ -137,6 +140,19 @@ TEST(CommandLine, FailuresAreReportedOnStandardError)
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_NE(result.errorOutput.find(failure.says), std::string::npos) << result.errorOutput;
         EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+    }
+}
+
+TEST(CommandLine, AnEndlessDeviceEndsWithoutAHeader)
+{
+    ProgramRun program;
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        // Generous: the search stops after 64 KiB, which takes milliseconds.
+        ProgramResult result = program.run({"-i", device, "-x"}, std::chrono::seconds(60));
+        EXPECT_FALSE(result.outlasted) << device << " was still being read";
+        EXPECT_EQ(result.exitCode, 0) << device;
+        EXPECT_NE(result.errorOutput.find("has no REGEDIT4 header"), std::string::npos)
+            << device << ": " << result.errorOutput;
     }
 }
 
