@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -138,6 +139,44 @@ TEST(CommandLine, FailuresAreReportedOnStandardError)
         EXPECT_NE(result.errorOutput.find(failure.says), std::string::npos) << result.errorOutput;
         EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
     }
+}
+
+// The exit status, or -1 when the program is still running after 30 seconds (it
+// is then killed).
+ProgramResult runBounded(const ProgramRun& program, const std::vector<std::string>& arguments)
+{
+    ProgramResult result;
+    const pid_t child = program.start(arguments);
+    int status = 0;
+    for (int waited = 0; waited < 3000; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            result.errorOutput = readBytes(program.path("stderr.txt"));
+            return result;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    result.errorOutput = readBytes(program.path("stderr.txt"));
+    return result;
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowIsRefusedOnOneLineAndTheRunFails)
+{
+    ProgramRun program;
+    writeBytes(program.path("in.reg"), sampleFile("HKEY_USERS\\Imported"));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"-i", "in.reg"}}) {
+        ProgramResult result = runBounded(program, arguments);
+        EXPECT_EQ(result.exitCode, 1) << result.errorOutput;
+        EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("display"), std::string::npos) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("-x"), std::string::npos) << result.errorOutput;
+    }
+    // The import before the window was done all the same.
+    ASSERT_EQ(program.run({"-e", "HKEY_USERS\\Imported", "-f", "out.reg", "-x"}).exitCode, 0);
+    EXPECT_NE(readBytes(program.path("out.reg")).find("\"quoted\"=\"text\""), std::string::npos);
 }
 
 std::string sectionsFile(const std::string& root, int keys, int valuesPerKey)

@@ -196,6 +196,8 @@ private:
     void columnsReset();
     QModelIndex indexOf(ICnrObj* object, int column = 0) const;
     IContainerColumn* columnAt(int section) const;
+    // The section that shows a record's own text.
+    int textSection() const;
     int sectionOf(const IContainerColumn* column) const;
     bool dispatch(IWindowEvent& event);
     void emphasisChanged(ICnrObj* object, int attribute);

@@ -7,7 +7,9 @@
 #include "store/ValueType.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTreeView>
 
 class ValueDisplayTest : public ValueListFixture {
@@ -115,6 +117,30 @@ TEST_F(ValueDisplayTest, theDataColumnWidensToItsWidestTextWithinTheList)
     list->widget()->resize(320, 400);
     paint();
     EXPECT_LT(list->maxChars(), budget);
+}
+
+TEST_F(ValueDisplayTest, theDataColumnFollowsTheListInBothDirections)
+{
+    writeString("k", "long", std::string(4000, 'w'));
+    openWindow();
+    list->widget()->resize(900, 400);
+    showValues(keyRecord("k"));
+    paint();
+    const auto dataCell = [this] {
+        return listView()->visualRect(listView()->model()->index(1, ValueListColumn::dataColumn));
+    };
+    ASSERT_GT(dataCell().right(), 600);
+
+    for (const int width : {500, 360, 700, 420}) {
+        list->widget()->resize(width, 400);
+        paint();
+        QCoreApplication::processEvents();
+        paint();
+        EXPECT_LE(dataCell().right(), listView()->viewport()->width()) << width;
+        EXPECT_GT(dataCell().right(), listView()->viewport()->width() - 4 * list->charWidth()) << width;
+        EXPECT_FALSE(listView()->horizontalScrollBar()->isVisible()) << width;
+        EXPECT_TRUE(shownData("long").ends_with(" ...")) << width;
+    }
 }
 
 TEST_F(ValueDisplayTest, aSelectedRowsDataCellIsDrawnInHighlightColours)

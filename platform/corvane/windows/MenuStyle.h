@@ -1,0 +1,19 @@
+#pragma once
+// The look of every menu the class library makes: the application's style, except
+// that the keyboard may rest on a disabled item, so that F1 there names that item
+// (which still cannot be chosen). One style serves all menus; it lives as long as
+// the application. First thread only.
+
+#include <QProxyStyle>
+
+class MenuStyle : public QProxyStyle {
+public:
+    // The one style, made on first use.
+    static QStyle* instance();
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+
+private:
+    MenuStyle() = default;
+};
