@@ -36,14 +36,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
     }
 
-    // The help panel shown: its title line; empty while none is shown.
-    static QString shownPanelTitle()
+    // The text of the help panel shown; empty while none is shown.
+    static QString shownPanel()
     {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "helpWindow" && top->isVisible())
-                return top->findChild<QTextBrowser*>()->toPlainText().section('\n', 0, 0);
+                return top->findChild<QTextBrowser*>()->toPlainText();
         return QString();
     }
+    static QString shownPanelTitle() { return shownPanel().section('\n', 0, 0); }
 };
 
 TEST_F(MainWindowHandlingTest, aLongStatusTextNeitherWidensTheFrameNorHoldsItWide)
@@ -116,6 +117,19 @@ TEST_F(MainWindowHandlingTest, f1OnADisabledMenuItemShowsThatItemsPanel)
 
     QTest::keyClick(edit, Qt::Key_F1);
     EXPECT_EQ(shownPanelTitle(), "Deleting");
+}
+
+TEST_F(MainWindowHandlingTest, theGeneralHelpSaysWhatEnterAndTheKeysDo)
+{
+    MainWindow window(1000);
+    activate(window);
+    QTest::keyClick(window.keyTree.widget(), Qt::Key_F1);
+    const QString text = shownPanel().simplified();
+    ASSERT_TRUE(text.startsWith("Halcyra Registry Editor")) << text.toStdString();
+
+    EXPECT_FALSE(text.contains("Enter to open it")) << "Enter renames a key";
+    EXPECT_TRUE(text.contains("Double-click a key or press Enter to rename it")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Shift+F10")) << text.toStdString();
 }
 
 } // namespace
