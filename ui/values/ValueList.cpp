@@ -283,7 +283,7 @@ bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
 
 void ValueList::drawDataCell(ValueRecord& record, IGraphicContext& context, const IRectangle& rect)
 {
-    const IString text = formattedValue(record);
+    IString text = formattedValue(record);
     if (record.isSelected()) {
         const IRectangle fill(rect.position(), ISize(rect.width(), rect.height() - 1));
         context.setFillColor(IGUIColor(IGUIColor::hiliteBgnd)).setDrawOperation(IGraphicContext::fill);
@@ -298,6 +298,12 @@ void ValueList::drawDataCell(ValueRecord& record, IGraphicContext& context, cons
     POINTL box[TXTBOX_COUNT] = {};
     GpiQueryTextBox(context.handle(), static_cast<long>(text.size()), text.c_str(), TXTBOX_COUNT, box);
     const long height = box[TXTBOX_TOPLEFT].y - box[TXTBOX_BOTTOMLEFT].y;
+    const long room = rect.width() - 2 * charWidth_;
+    if (room > 0 && box[TXTBOX_TOPRIGHT].x - box[TXTBOX_TOPLEFT].x > room) {
+        std::string fitted = text.text();
+        fitToWidth(fitted, room, TextWidths(listFont));
+        text = IString(std::move(fitted));
+    }
     const IPoint baseline(rect.position().x() + charWidth_,
                           rect.position().y() + (rect.height() - height) / 2 + maxDescender(listFont));
     IGString(text, baseline, listFont).drawOn(context);
