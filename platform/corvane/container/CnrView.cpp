@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
+
 CnrView::CnrView(ICnrCtl* container, QWidget* parent) : QTreeView(parent), container_(container)
 {
     setHeader(new CnrHeader(container, this));
@@ -121,13 +123,16 @@ void CnrView::contextMenuEvent(QContextMenuEvent* event)
 
 void CnrView::popUpFromKeyboard()
 {
-    // No pointer position: the request is for the cursored record, at the place of
-    // its text, as a click there would make it.
+    // No pointer position: the request is for the cursored record, at the start of
+    // its text (a wide column may reach far out of sight), as a click there would make it.
     ICnrObj* object = container_->cursoredObject();
-    QRect place = object ? visualRect(container_->indexOf(object, container_->textSection())) : QRect();
-    if (!place.isValid())
-        place = viewport()->rect();
-    const QPoint inContainer = viewport()->mapTo(this, place.center());
+    const QRect place = object ? visualRect(container_->indexOf(object, container_->textSection())) : QRect();
+    const QRect shown = viewport()->rect();
+    QPoint at = shown.center();
+    if (place.isValid())
+        at = QPoint(std::min(place.left() + place.height(), place.right()), place.center().y());
+    at = QPoint(std::clamp(at.x(), shown.left(), shown.right()), std::clamp(at.y(), shown.top(), shown.bottom()));
+    const QPoint inContainer = viewport()->mapTo(this, at);
     container_->popUpRequest(object, IPoint(inContainer.x(), inContainer.y()), true);
 }
 

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,28 @@ INSTANTIATE_TEST_SUITE_P(Ends, KeyTreePopUpFrame,
                          testing::Values(MenuEndCase{"escape", MenuEnd::escape},
                                          MenuEndCase{"expandChosen", MenuEnd::command}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyTreeHandlingTest, aPopUpMenuFromTheKeyboardOpensBesideTheKeyInSight)
+{
+    createKeys({"HKEY_USERS\\short", "HKEY_USERS\\" + std::string(216, 'w')});
+    open();
+    window->widget()->resize(853, 500);
+    processQueuedEvents();
+    showRow("My Computer\\HKEY_USERS\\short");
+    click("My Computer\\HKEY_USERS\\short");
+    ASSERT_GT(view()->header()->sectionSize(0), 2 * view()->viewport()->width());
+
+    QTest::keyClick(view(), Qt::Key_F10, Qt::ShiftModifier);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QRect row = view()->visualRect(this->row("My Computer\\HKEY_USERS\\short"));
+    const QPoint rowStart = view()->viewport()->mapToGlobal(row.topLeft());
+    const QRect inSight(view()->viewport()->mapToGlobal(QPoint(0, 0)), view()->viewport()->size());
+    EXPECT_TRUE(inSight.contains(menu->pos())) << menu->pos().x() << "," << menu->pos().y();
+    EXPECT_LE(std::abs(menu->pos().y() - (rowStart.y() + row.height() / 2)), 2 * row.height());
+    menu->close();
+}
 
 TEST_F(KeyTreeHandlingTest, renamingTheSelectedKeyShowsItsNewPathInTheStatusLine)
 {
