@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -112,8 +113,12 @@ TEST_F(MainWindowHandlingTest, f1OnADisabledMenuItemShowsThatItemsPanel)
     QMenu* edit = menuAction(window, 2021)->menu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
     ASSERT_EQ(edit->activeAction(), menuAction(window, 2022));
+    const QRect place = edit->actionGeometry(menuAction(window, 2027));
+    const QImage elsewhere = edit->grab(place).toImage();
     QTest::keyClick(edit, Qt::Key_Down);
     ASSERT_EQ(edit->activeAction(), menuAction(window, 2027));
+    // The user sees where the keyboard rests: the greyed item looks otherwise now.
+    EXPECT_NE(edit->grab(place).toImage(), elsewhere);
 
     QTest::keyClick(edit, Qt::Key_F1);
     EXPECT_EQ(shownPanelTitle(), "Deleting");
