@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -154,6 +155,24 @@ TEST(CommandLine, AnEndlessDeviceEndsWithoutAHeader)
         EXPECT_NE(result.errorOutput.find("has no REGEDIT4 header"), std::string::npos)
             << device << ": " << result.errorOutput;
     }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowIsRefusedOnOneLineAndTheRunFails)
+{
+    ProgramRun program;
+    writeBytes(program.path("in.reg"), sampleFile("HKEY_USERS\\Imported"));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"-i", "in.reg"}}) {
+        ProgramResult result = program.run(arguments, std::chrono::seconds(30));
+        EXPECT_FALSE(result.outlasted) << "the window waited without a display";
+        EXPECT_EQ(result.exitCode, 1) << result.errorOutput;
+        EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("display"), std::string::npos) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("-x"), std::string::npos) << result.errorOutput;
+    }
+    // The import before the window was done all the same.
+    ASSERT_EQ(program.run({"-e", "HKEY_USERS\\Imported", "-f", "out.reg", "-x"}).exitCode, 0);
+    EXPECT_NE(readBytes(program.path("out.reg")).find("\"quoted\"=\"text\""), std::string::npos);
 }
 
 std::string sectionsFile(const std::string& root, int keys, int valuesPerKey)

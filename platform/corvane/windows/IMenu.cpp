@@ -3,6 +3,7 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/MenuResource.h"
+#include "platform/corvane/windows/MenuStyle.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ std::size_t fill(QWidget* menu, std::span<const MenuEntry> entries, std::size_t 
         switch (entry.kind) {
         case MenuEntry::submenu: {
             auto* submenu = new QMenu(qtText(entry.text), menu);
+            submenu->setStyle(MenuStyle::instance());
             QAction* title = submenu->menuAction();
             title->setData(QVariant::fromValue<qulonglong>(entry.id));
             title->setProperty(textProperty, QByteArray(entry.text));
