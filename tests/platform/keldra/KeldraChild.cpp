@@ -169,6 +169,69 @@ int setAndWait(const char* path, const char* name, const char* text)
     return 0;
 }
 
+// churn PREFIX: makes and deletes keys PREFIX\Key0..63 for ever, many times within
+// each 20 ms; prints "going" once the churn is under way.
+int churn(const std::string& prefix)
+{
+    for (int i = 0;; ++i) {
+        KeldraKey key = 0;
+        const std::string made = prefix + "\\Key" + std::to_string(i % 64);
+        const std::string gone = prefix + "\\Key" + std::to_string((i + 32) % 64);
+        const char text[] = "before";
+        if (KeldraCreateKey(KeldraLocalMachine, made.c_str(), &key) != KeldraSuccess ||
+            KeldraSetValue(key, "Text", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
+                           sizeof text) != KeldraSuccess)
+            return 2;
+        KeldraDeleteKey(KeldraLocalMachine, gone.c_str());
+        KeldraCloseKey(key);
+        if (i == 200) {
+            std::printf("going\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
+// after PREFIX FILE: prints "ready" with its connection open, waits for FILE to
+// appear, rewrites PREFIX as rewriteAfterKill does, prints "done" and ends.
+int rewriteWhenTold(const std::string& prefix, const char* file)
+{
+    const char text[] = "ready";
+    if (KeldraSetValue(KeldraLocalMachine, "Ready", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
+                       sizeof text) != KeldraSuccess)
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    while (access(file, F_OK) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!rewriteAfterKill(prefix))
+        return 3;
+    std::printf("done\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    return 0;
+}
+
+}
+
+bool rewriteAfterKill(const std::string& prefix)
+{
+    for (int k = 0; k < 64; ++k) {
+        const std::string path = prefix + "\\Key" + std::to_string(k);
+        if (k % 2 == 1) {
+            const KeldraResult deleted = KeldraDeleteKey(KeldraLocalMachine, path.c_str());
+            if (deleted != KeldraSuccess && deleted != KeldraNotFound)
+                return false;
+            continue;
+        }
+        KeldraKey key = 0;
+        const char text[] = "after";
+        if (KeldraCreateKey(KeldraLocalMachine, path.c_str(), &key) != KeldraSuccess ||
+            KeldraSetValue(key, "Text", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
+                           sizeof text) != KeldraSuccess ||
+            KeldraCloseKey(key) != KeldraSuccess)
+            return false;
+    }
+    return true;
 }
 
 int runKeldraChild(int argc, char** argv)
@@ -183,6 +246,10 @@ int runKeldraChild(int argc, char** argv)
             return 3;
         return probe();
     }
+    if (role == "churn" && argc >= 2)
+        return churn(argv[1]);
+    if (role == "after" && argc >= 3)
+        return rewriteWhenTold(argv[1], argv[2]);
     if (role == "set" && argc >= 4)
         return setAndWait(argv[1], argv[2], argv[3]);
     return 100;
