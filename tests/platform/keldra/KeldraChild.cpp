@@ -113,9 +113,9 @@ namespace {
 
 // write PREFIX COUNT [report]: COUNT keys PREFIX\KeyN with two values each; with
 // report, prints N once the handle of key N is closed.
-int writeKeys(const std::string& prefix, int count, bool report)
+int writeKeys(const std::string& prefix, int first, int end, bool report)
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < end; ++i) {
         KeldraKey key = 0;
         const std::string path = prefix + "\\Key" + std::to_string(i);
         const std::uint32_t number = static_cast<std::uint32_t>(i);
@@ -132,6 +132,20 @@ int writeKeys(const std::string& prefix, int count, bool report)
             std::fflush(stdout);
         }
     }
+    return 0;
+}
+
+// write-for PREFIX MS: keys PREFIX\KeyN as write does, for MS milliseconds; prints
+// how many it wrote.
+int writeKeysFor(const std::string& prefix, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    int count = 0;
+    for (; std::chrono::steady_clock::now() < end; count += 100) {
+        if (const int failed = writeKeys(prefix, count, count + 100, false); failed != 0)
+            return failed;
+    }
+    std::printf("%d\n", count);
     return 0;
 }
 
@@ -238,7 +252,9 @@ int runKeldraChild(int argc, char** argv)
 {
     const std::string role = argc > 0 ? argv[0] : "";
     if (role == "write" && argc >= 3)
-        return writeKeys(argv[1], std::atoi(argv[2]), argc > 3);
+        return writeKeys(argv[1], 0, std::atoi(argv[2]), argc > 3);
+    if (role == "write-for" && argc >= 3)
+        return writeKeysFor(argv[1], std::atoi(argv[2]));
     if (role == "probe")
         return probe();
     if (role == "probe-as-nobody") {

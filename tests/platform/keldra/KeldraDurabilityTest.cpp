@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -55,27 +54,20 @@ int waitAtMost(KeldraChild& child, std::chrono::seconds bound)
 
 TEST_F(KeldraDurabilityTest, AWriterKilledAtAnyMomentNeverStallsTheOther)
 {
-    constexpr int keys = 12000;
-    const auto started = Clock::now();
-    KeldraChild alone({"write", "Alone", std::to_string(keys)});
-    ASSERT_EQ(alone.wait(), 0) << alone.errors();
-    const auto aloneTime = Clock::now() - started;
-    // Far more than the writer needs alone, also under a sanitizer, and well under the
-    // time a writer stalled behind the dead one took.
-    const auto bound = std::chrono::duration_cast<std::chrono::seconds>(
-        std::max<Clock::duration>(std::chrono::seconds(10), 8 * aloneTime));
     std::mt19937 random(20261231);
-    const auto aloneMs = std::chrono::duration_cast<std::chrono::milliseconds>(aloneTime).count();
     for (int round = 0; round < 20; ++round) {
         const std::string prefix = "Long" + std::to_string(round);
-        KeldraChild survivor({"write", prefix, std::to_string(keys)});
+        // Writes for one second; a writer stalled behind the dead one took minutes.
+        KeldraChild survivor({"write-for", prefix, "1000"});
         KeldraChild victim({"churn", "Victim"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % (aloneMs / 2 + 1)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 450));
         victim.kill();
         EXPECT_EQ(victim.wait(), -9);
-        EXPECT_EQ(waitAtMost(survivor, bound), 0) << "round " << round << survivor.errors();
-        const KeldraKey last = openKey(KeldraLocalMachine, (prefix + "\\Key" + std::to_string(keys - 1)).c_str());
-        EXPECT_EQ(queryString(last, "Text"), "value " + std::to_string(keys - 1)) << "round " << round;
+        EXPECT_EQ(waitAtMost(survivor, std::chrono::seconds(8)), 0) << "round " << round << survivor.errors();
+        const int written = std::atoi(survivor.output().c_str());
+        ASSERT_GT(written, 0) << "round " << round;
+        const KeldraKey last = openKey(KeldraLocalMachine, (prefix + "\\Key" + std::to_string(written - 1)).c_str());
+        EXPECT_EQ(queryString(last, "Text"), "value " + std::to_string(written - 1)) << "round " << round;
         KeldraCloseKey(last);
     }
 }
