@@ -190,11 +190,15 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
         }
     }
     // 8 MiB of cache per connection keeps the process small; a checkpoint (and its
-    // fsync) every 64 MiB of WAL keeps them rare.
-    if (kind != Kind::Ours ||
+    // fsync) every 64 MiB of WAL keeps them rare, whatever size of page the file has.
+    std::int64_t pageSize = 4096;
+    int code = SQLITE_OK;
+    if (kind != Kind::Ours || !queryInteger(db, "PRAGMA page_size", pageSize, code) || pageSize <= 0 ||
         sqlite3_exec(db,
-                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                     "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 16000",
+                     ("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
+                      "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
+                      std::to_string((64 << 20) / pageSize))
+                         .c_str(),
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (kind == Kind::Ours)
             reason = std::string("cannot be set up: ") + sqlite3_errmsg(db);
