@@ -111,6 +111,19 @@ int KeldraChild::wait()
 
 namespace {
 
+bool setText(KeldraKey key, const char* name, const char* text)
+{
+    return KeldraSetValue(key, name, 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
+                          static_cast<std::uint32_t>(std::strlen(text) + 1)) == KeldraSuccess;
+}
+
+// Prints line at once, for the test reading it.
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
 // write PREFIX COUNT [report]: COUNT keys PREFIX\KeyN with two values each; with
 // report, prints N once the handle of key N is closed.
 int writeKeys(const std::string& prefix, int first, int end, bool report)
@@ -173,12 +186,9 @@ int probe()
 int setAndWait(const char* path, const char* name, const char* text)
 {
     KeldraKey key = 0;
-    if (KeldraCreateKey(KeldraLocalMachine, path, &key) != KeldraSuccess ||
-        KeldraSetValue(key, name, 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
-                       static_cast<std::uint32_t>(std::strlen(text) + 1)) != KeldraSuccess)
+    if (KeldraCreateKey(KeldraLocalMachine, path, &key) != KeldraSuccess || !setText(key, name, text))
         return 2;
-    std::printf("set\n");
-    std::fflush(stdout);
+    say("set");
     std::this_thread::sleep_for(std::chrono::seconds(30));
     return 0;
 }
@@ -191,36 +201,28 @@ int churn(const std::string& prefix)
         KeldraKey key = 0;
         const std::string made = prefix + "\\Key" + std::to_string(i % 64);
         const std::string gone = prefix + "\\Key" + std::to_string((i + 32) % 64);
-        const char text[] = "before";
-        if (KeldraCreateKey(KeldraLocalMachine, made.c_str(), &key) != KeldraSuccess ||
-            KeldraSetValue(key, "Text", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
-                           sizeof text) != KeldraSuccess)
+        if (KeldraCreateKey(KeldraLocalMachine, made.c_str(), &key) != KeldraSuccess || !setText(key, "Text", "before"))
             return 2;
         KeldraDeleteKey(KeldraLocalMachine, gone.c_str());
         KeldraCloseKey(key);
-        if (i == 200) {
-            std::printf("going\n");
-            std::fflush(stdout);
-        }
+        if (i == 200)
+            say("going");
     }
 }
 
 // after PREFIX FILE: prints "ready" with its connection open, waits for FILE to
-// appear, rewrites PREFIX as rewriteAfterKill does, prints "done" and ends.
+// appear, rewrites PREFIX as rewriteAfterKill does, prints "done", then waits to be
+// killed.
 int rewriteWhenTold(const std::string& prefix, const char* file)
 {
-    const char text[] = "ready";
-    if (KeldraSetValue(KeldraLocalMachine, "Ready", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
-                       sizeof text) != KeldraSuccess)
+    if (!setText(KeldraLocalMachine, "Ready", "ready"))
         return 2;
-    std::printf("ready\n");
-    std::fflush(stdout);
+    say("ready");
     while (access(file, F_OK) != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!rewriteAfterKill(prefix))
         return 3;
-    std::printf("done\n");
-    std::fflush(stdout);
+    say("done");
     std::this_thread::sleep_for(std::chrono::seconds(30));
     return 0;
 }
@@ -238,11 +240,8 @@ bool rewriteAfterKill(const std::string& prefix)
             continue;
         }
         KeldraKey key = 0;
-        const char text[] = "after";
         if (KeldraCreateKey(KeldraLocalMachine, path.c_str(), &key) != KeldraSuccess ||
-            KeldraSetValue(key, "Text", 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
-                           sizeof text) != KeldraSuccess ||
-            KeldraCloseKey(key) != KeldraSuccess)
+            !setText(key, "Text", "after") || KeldraCloseKey(key) != KeldraSuccess)
             return false;
     }
     return true;
