@@ -23,7 +23,8 @@
 // A call that cannot get the write lock within the busy limit (10 s) fails with
 // KeldraAccessDenied. A write that does not reach the database (full disk, I/O error,
 // a file made read-only) is reported: when a commit fails, the next call through each
-// handle that made its writes, and that handle's close, fail with KeldraAccessDenied.
+// handle that made its writes (on the thread that made them), and that handle's close,
+// fail with KeldraAccessDenied; so does the close of a handle whose write call failed.
 
 #include <cstddef>
 #include <cstdint>
