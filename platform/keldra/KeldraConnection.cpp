@@ -276,8 +276,13 @@ bool KeldraConnection::begin(bool write)
 {
     if (state_ != None) {
         if ((write && state_ == Reading) || coarseNow() - started_ > maxTransactionAge) {
+            const bool heldTheLock = state_ == Writing;
             if (!commit())
                 return false;
+            // Another process waiting for the lock polls for it: without a pause after a
+            // whole grouping period, this connection would take it straight back.
+            if (heldTheLock)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         } else {
             return true;
         }
