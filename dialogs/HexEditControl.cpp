@@ -10,12 +10,20 @@ namespace {
 constexpr unsigned long minimumColumns = 42;
 constexpr unsigned long minimumLines = 10;
 
+// Columns line up only in a font whose characters are all as wide as "X".
+IFont fixedPitchFont()
+{
+    IFont font("", 0);
+    font.setFixedSize();
+    return font;
+}
+
 } // namespace
 
 HexEditControl::HexEditControl(unsigned long id, IWindow* parent, std::uint32_t bytesPerLine)
     : IMultiLineEdit(id, parent, parent, IMultiLineEdit::defaultStyle() | IMultiLineEdit::ignoreTab),
       columns_(bytesPerLine),
-      font_(IFont::fixedPitch()),
+      font_(fixedPitchFont()),
       keyboardHandler_(this),
       editHandler_(this),
       mouseHandler_(this),
@@ -50,9 +58,8 @@ std::uint32_t HexEditControl::renderedLineCount() const
     return static_cast<std::uint32_t>(data_.size() / bytesPerLine() + 1);
 }
 
-void HexEditControl::showData()
+void HexEditControl::showData(unsigned long position)
 {
-    const unsigned long position = cursorPosition();
     std::string text;
     const std::uint32_t lines = renderedLineCount();
     text.reserve(std::size_t{lines} * (columns_.lineLength + 1));
@@ -195,11 +202,21 @@ void HexEditControl::noteKey(HexZone zone, HexEditKind kind)
 {
     keyZone_ = zone;
     editKind_ = kind;
+    forgetEdit();
+}
+
+void HexEditControl::forgetEdit()
+{
     editPending_ = false;
+    restPosition_ = cursorPosition();
 }
 
 void HexEditControl::expectEdit(HexEditKind kind)
 {
+    // Typing over goes in as one change: the character typed over is selected
+    // first, so that the control replaces it instead of deleting it and then typing.
+    if (kind == HexEditTyped && isOverwrite() && cursorColumn() < lineText(cursorLine()).length())
+        selectRange(cursorPosition(), cursorPosition() + 1);
     editKind_ = kind;
     editPending_ = true;
     editLine_ = cursorLine();
@@ -208,7 +225,7 @@ void HexEditControl::expectEdit(HexEditKind kind)
 void HexEditControl::takeTextChange()
 {
     if (!editPending_) {
-        showData();
+        showData(restPosition_);
         return;
     }
     editPending_ = false;
@@ -244,7 +261,8 @@ void HexEditControl::takeTextChange()
 
 void HexEditControl::fitToWidth(unsigned long widthInX)
 {
-    const HexColumns fitted = HexColumns::forWidth(static_cast<std::uint32_t>(std::min<unsigned long>(widthInX, 0xFFFFFFFF)));
+    const HexColumns fitted =
+        HexColumns::forWidth(static_cast<std::uint32_t>(std::min<unsigned long>(widthInX, 0xFFFFFFFF)));
     if (fitted.bytesPerLine() == bytesPerLine())
         return;
     // The cursor stays with its byte: on the first high digit of the line that now holds it.
@@ -256,6 +274,6 @@ void HexEditControl::fitToWidth(unsigned long widthInX)
         index += column - columns_.asciiStart;
     index = std::min(index, data_.size());
     columns_ = fitted;
-    showData();
+    showData(0);
     moveCursorToZoneStart(HexZoneHex, static_cast<std::uint32_t>(index / bytesPerLine()));
 }

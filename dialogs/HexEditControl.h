@@ -61,7 +61,7 @@ public:
     // it lets the control change its text: the edit handler reads it back.
     void noteKey(HexZone zone, HexEditKind kind);
     void expectEdit(HexEditKind kind);
-    void forgetEdit() { editPending_ = false; }
+    void forgetEdit();
     HexZone keyZone() const { return keyZone_; }
     HexEditKind editKind() const { return editKind_; }
 
@@ -73,8 +73,8 @@ public:
     unsigned long widthOfX() const;
 
 private:
-    // Every line of data, ending as renderFrom ends.
-    void showData();
+    // Every line of data, ending as renderFrom ends; the cursor at position.
+    void showData(unsigned long position);
     std::string lineTextFor(std::uint32_t line) const;
     // count lines from first in one change; text holds them separated by line feeds.
     void replaceLines(std::uint32_t first, std::uint32_t count, const std::string& text);
@@ -87,6 +87,9 @@ private:
     HexEditKind editKind_ = HexEditOther;
     bool editPending_ = false;
     std::uint32_t editLine_ = 0;
+    // Where the cursor stood when the last key or click arrived: a refused change
+    // puts it back there.
+    unsigned long restPosition_ = 0;
     HexKeyboardHandler keyboardHandler_;
     HexEditHandler editHandler_;
     HexMouseHandler mouseHandler_;

@@ -31,10 +31,12 @@ void HexControlFixture::fill(const std::string& data)
 
 void HexControlFixture::press(const std::string& keys)
 {
-    static const std::map<std::string, Qt::Key> named{
-        {"Back", Qt::Key_Backspace}, {"Del", Qt::Key_Delete}, {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
-        {"Up", Qt::Key_Up},          {"Down", Qt::Key_Down},  {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
-        {"Ins", Qt::Key_Insert},     {"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab}};
+    static const std::map<std::string, Qt::Key> named{{"Back", Qt::Key_Backspace}, {"Del", Qt::Key_Delete},
+                                                      {"Left", Qt::Key_Left},      {"Right", Qt::Key_Right},
+                                                      {"Up", Qt::Key_Up},          {"Down", Qt::Key_Down},
+                                                      {"Home", Qt::Key_Home},      {"End", Qt::Key_End},
+                                                      {"Ins", Qt::Key_Insert},     {"Enter", Qt::Key_Enter},
+                                                      {"Return", Qt::Key_Return},  {"Tab", Qt::Key_Tab}};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] == '{') {
             const std::size_t close = keys.find('}', i);

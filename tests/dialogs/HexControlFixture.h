@@ -2,7 +2,7 @@
 // A hexadecimal edit control of eight bytes per line in a shown frame, filled as
 // the binary editor fills it, with the keys and the mouse a user would use on it.
 // Keys are written as text: characters are typed, and "{Back}", "{Del}", "{Left}",
-// "{Right}", "{Up}", "{Down}", "{Home}", "{End}", "{Ins}", "{Enter}" and "{Tab}"
+// "{Right}", "{Up}", "{Down}", "{Home}", "{End}", "{Ins}", "{Enter}", "{Return}" and "{Tab}"
 // press those keys.
 
 #include "dialogs/HexEditControl.h"

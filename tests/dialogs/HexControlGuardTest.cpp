@@ -41,8 +41,8 @@ TEST_F(HexControlGuard, pasteIsRefused)
 {
     fill(nine);
     control->moveCursorTo(0, 6);
-    for (const QKeyCombination paste : {QKeyCombination(Qt::ControlModifier, Qt::Key_V),
-                                        QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
+    for (const QKeyCombination paste :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_V), QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
         QApplication::clipboard()->setText("77 77");
         QTest::keyClick(edit(), paste.key(), paste.keyboardModifiers());
         EXPECT_EQ(shownText(), nineText);
@@ -50,7 +50,8 @@ TEST_F(HexControlGuard, pasteIsRefused)
     }
     // The control still takes its own keys afterwards.
     press("5");
-    EXPECT_EQ(control->data(), "\x50" "ABCDEFGHI");
+    EXPECT_EQ(control->data(), "\x50"
+                               "ABCDEFGHI");
 }
 
 TEST_F(HexControlGuard, cutDeleteAndTypingOverASelectionAreRefusedAndCopyWorks)
@@ -128,8 +129,8 @@ TEST_F(HexControlGuard, enterGoesToTheParentAndTabLeavesTheControl)
     control->setFocus();
     control->moveCursorTo(0, 9);
 
-    press("{Enter}");
-    EXPECT_EQ(recorder.keys, std::vector<IKeyboardEvent::VirtualKey>{IKeyboardEvent::enter});
+    press("{Return}{Enter}");
+    EXPECT_EQ(recorder.keys, (std::vector<IKeyboardEvent::VirtualKey>{IKeyboardEvent::newLine, IKeyboardEvent::enter}));
     press("{Tab}");
     EXPECT_EQ(shownText(), nineText);
     EXPECT_TRUE(next.widget()->hasFocus());
@@ -141,9 +142,9 @@ TEST_F(HexControlGuard, aNewWidthLaysTheBytesOutAgainAndTheCursorStaysWithItsByt
     control->moveCursorTo(1, 9);
     control->widget()->resize(25 * widthOfX() + widthOfX() / 2, 300);
 
-    EXPECT_EQ(lines(), (std::vector<std::string>{"0000: 41 42 43 44 ABCD", "0004: 45 46 47 48 EFGH",
-                                                 "0008: 49 4A 4B 4C IJKL", "000C: 4D 4E 4F 50 MNOP",
-                                                 "0010: 51 52 53 54 QRST", "0014:             "}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"0000: 41 42 43 44 ABCD", "0004: 45 46 47 48 EFGH", "0008: 49 4A 4B 4C IJKL",
+                                        "000C: 4D 4E 4F 50 MNOP", "0010: 51 52 53 54 QRST", "0014:             "}));
     EXPECT_EQ(control->cursorLine(), 2u);
     EXPECT_EQ(control->cursorColumn(), 6u);
     // Typing goes on under the new layout.

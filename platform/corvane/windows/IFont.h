@@ -1,6 +1,8 @@
 #pragma once
 // A font by face name and point size. A face the system does not have falls back
-// to the desktop's sans font, at the size asked for.
+// to the desktop's sans font, at the size asked for; the fixed-size option takes
+// the desktop's fixed-pitch font instead, whatever the face (a point size of 0
+// keeps that font's own size).
 
 #include "platform/corvane/core/IString.h"
 
@@ -19,8 +21,17 @@ public:
         return *this;
     }
 
+    bool isFixedSize() const { return fixedSize_; }
+    IFont& setFixedSize(bool fixedSize = true)
+    {
+        fixedSize_ = fixedSize;
+        return *this;
+    }
+
     // The height of the font's tallest characters, line spacing included.
     unsigned long maxCharHeight() const;
+    // How far the text advances, in pixels.
+    unsigned long textWidth(const IString& text) const;
 
     // The Qt font this font draws with.
     QFont qtFont() const;
@@ -29,4 +40,5 @@ private:
     IString faceName_;
     unsigned long pointSize_;
     bool bold_ = false;
+    bool fixedSize_ = false;
 };
