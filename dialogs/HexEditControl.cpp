@@ -58,17 +58,21 @@ std::uint32_t HexEditControl::renderedLineCount() const
     return static_cast<std::uint32_t>(data_.size() / bytesPerLine() + 1);
 }
 
-void HexEditControl::showData(unsigned long position)
+std::string HexEditControl::textOfLines(std::uint32_t lines) const
 {
     std::string text;
-    const std::uint32_t lines = renderedLineCount();
     text.reserve(std::size_t{lines} * (columns_.lineLength + 1));
     for (std::uint32_t line = 0; line < lines; ++line) {
         if (line)
             text += '\n';
         text += lineTextFor(line);
     }
-    setText(IString(std::move(text)));
+    return text;
+}
+
+void HexEditControl::showData(unsigned long position)
+{
+    setText(IString(textOfLines(renderedLineCount())));
     setCursorPosition(position);
 }
 
@@ -77,15 +81,7 @@ void HexEditControl::setData(std::string_view bytes)
     insertBytes(bytes, 0);
     // Full lines only: the line for the next offset is renderFrom's to add.
     const std::uint32_t b = bytesPerLine();
-    const std::uint32_t lines = data_.empty() ? 1 : static_cast<std::uint32_t>((data_.size() + b - 1) / b);
-    std::string text;
-    text.reserve(std::size_t{lines} * (columns_.lineLength + 1));
-    for (std::uint32_t line = 0; line < lines; ++line) {
-        if (line)
-            text += '\n';
-        text += lineTextFor(line);
-    }
-    setText(IString(std::move(text)));
+    setText(IString(textOfLines(data_.empty() ? 1 : static_cast<std::uint32_t>((data_.size() + b - 1) / b))));
     moveCursorToZoneStart(HexZoneHex, cursorLine());
     enableWordWrap(false);
 }

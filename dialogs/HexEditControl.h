@@ -76,6 +76,8 @@ private:
     // Every line of data, ending as renderFrom ends; the cursor at position.
     void showData(unsigned long position);
     std::string lineTextFor(std::uint32_t line) const;
+    // The first lines of data, separated by line feeds.
+    std::string textOfLines(std::uint32_t lines) const;
     // count lines from first in one change; text holds them separated by line feeds.
     void replaceLines(std::uint32_t first, std::uint32_t count, const std::string& text);
     std::uint32_t renderedLineCount() const;
