@@ -14,7 +14,7 @@ constexpr unsigned long minimumLines = 10;
 IFont fixedPitchFont()
 {
     IFont font("", 0);
-    font.setFixedSize();
+    font.useFixedFont();
     return font;
 }
 
@@ -184,14 +184,10 @@ unsigned long HexEditControl::widthOfX() const
     return font_.textWidth("X");
 }
 
-unsigned long HexEditControl::minimumWidth() const
+ISize HexEditControl::calcMinimumSize() const
 {
-    return minimumColumns * widthOfX();
-}
-
-unsigned long HexEditControl::minimumHeight() const
-{
-    return minimumLines * font_.maxCharHeight();
+    return ISize(static_cast<long>(minimumColumns * widthOfX()),
+                 static_cast<long>(minimumLines * font_.maxCharHeight()));
 }
 
 void HexEditControl::noteKey(HexZone zone, HexEditKind kind)

@@ -19,6 +19,7 @@
 #include "dialogs/HexResizeHandler.h"
 #include "platform/corvane/windows/IFont.h"
 #include "platform/corvane/windows/IMultiLineEdit.h"
+#include "platform/corvane/windows/ISize.h"
 
 #include <cstdint>
 #include <string>
@@ -53,9 +54,8 @@ public:
     void moveCursorTo(std::uint32_t line, std::uint32_t column);
     void moveCursorToZoneStart(HexZone zone, std::uint32_t line);
 
-    // Where a font "X" width and a character height go: the size the control needs.
-    unsigned long minimumWidth() const;
-    unsigned long minimumHeight() const;
+    // 42 "X" widths (eight bytes a line) by ten lines of its font.
+    ISize calcMinimumSize() const override;
 
     // What the key being handled asks for, noted by the keyboard handler before
     // it lets the control change its text: the edit handler reads it back.

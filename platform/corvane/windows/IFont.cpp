@@ -12,7 +12,7 @@ QFont IFont::qtFont() const
 {
     IApplication::current().startWindowSystem();
     const QString face = QString::fromUtf8(faceName_.c_str());
-    QFont font = fixedSize_                       ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+    QFont font = fixed_                           ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
                  : QFontDatabase::hasFamily(face) ? QFont(face)
                                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(pointSize_ > 0 ? static_cast<int>(pointSize_) : font.pointSize());

@@ -1,8 +1,7 @@
 #pragma once
-// A font by face name and point size. A face the system does not have falls back
-// to the desktop's sans font, at the size asked for; the fixed-size option takes
-// the desktop's fixed-pitch font instead, whatever the face (a point size of 0
-// keeps that font's own size).
+// A font by face name and point size. A face the system does not have ("Helv",
+// say) falls back to the desktop's sans font, at the size asked for; with the
+// fixed-size option the font is the desktop's fixed-pitch font, whatever the face.
 
 #include "platform/corvane/core/IString.h"
 
@@ -21,10 +20,10 @@ public:
         return *this;
     }
 
-    bool isFixedSize() const { return fixedSize_; }
-    IFont& setFixedSize(bool fixedSize = true)
+    bool isFixed() const { return fixed_; }
+    IFont& useFixedFont(bool fixed = true)
     {
-        fixedSize_ = fixedSize;
+        fixed_ = fixed;
         return *this;
     }
 
@@ -40,5 +39,5 @@ private:
     IString faceName_;
     unsigned long pointSize_;
     bool bold_ = false;
-    bool fixedSize_ = false;
+    bool fixed_ = false;
 };
