@@ -1,5 +1,6 @@
 #include "ui/values/ValueList.h"
 
+#include "dialogs/BinaryValueDialog.h"
 #include "platform/corvane/container/ICnrAllocator.h"
 #include "platform/corvane/container/IGRectangle.h"
 #include "platform/corvane/container/IGString.h"
@@ -15,6 +16,7 @@
 #include "ui/MenuBarState.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -167,11 +169,29 @@ ICnrCtl& ValueList::editObject(ICnrObj* object, IContainerColumn* column)
     if (!record || record->container() != this)
         return *this;
     refitDataColumn_ = true;
-    // The string editor is a dialog still to come; until then strings are edited in
-    // place, and the other types open nothing.
+    // The string and DWORD editors are dialogs still to come; until then strings
+    // are edited in place, and DWORDs open nothing.
     if (record->valueType() == ValueTypeString)
         ICnrCtl::editObject(record, column);
+    else if (record->valueType() != ValueTypeDword)
+        editBinaryValue(record);
     return *this;
+}
+
+void ValueList::editBinaryValue(ValueRecord* record)
+{
+    IString bytes;
+    if (record->valueData())
+        bytes = IString(reinterpret_cast<const char*>(record->valueData()), record->valueLength());
+    BinaryValueDialog dialog(mainWindow(), WindowId::binaryEditor, record->valueName(), &bytes);
+    dialog.hexControl().renderFrom(0, false);
+    if (!dialog.showModally())
+        return;
+    if (record->setBinaryValue(*this, reinterpret_cast<const std::uint8_t*>(bytes.c_str()),
+                               static_cast<std::uint32_t>(bytes.length())))
+        askForDataColumnFit();
+    record->refresh();
+    refresh();
 }
 
 void ValueList::editCursoredValue()

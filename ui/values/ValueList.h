@@ -93,6 +93,8 @@ private:
     // Builds the records of key's values into the list; false when none was
     // found that stands for the unnamed value (so a "(Default)" row is wanted).
     bool addStoredValues(KeyRecord* key, bool& wantDefault);
+    // Opens the binary editor on the record's bytes and writes them back after Ok.
+    void editBinaryValue(ValueRecord* record);
 
     IFont headingFont_;
     ValueTexts texts_;
