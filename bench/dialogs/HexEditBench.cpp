@@ -1,12 +1,15 @@
-// The hexadecimal edit control on large values: one digit typed at the start,
-// which moves every following byte and so changes every line, from the key press
-// to the repainted control. Runs on the offscreen platform unless QT_QPA_PLATFORM
-// names another.
+// The binary editor on large values: opening it, from its construction to the
+// painted dialog, and one digit typed at the start, which moves every following
+// byte and so changes every line, from the key press to the repainted control.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM names another.
 
+#include "dialogs/BinaryValueDialog.h"
 #include "dialogs/HexEditControl.h"
 #include "platform/corvane/windows/IFrameWindow.h"
 #include "tests/support/OffscreenStart.h"
 
+#include <QApplication>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -24,6 +27,23 @@ std::string bytesOf(std::size_t count)
         bytes[i] = static_cast<char>(i * 7 + i / 251);
     return bytes;
 }
+
+// What editObject does before the modal loop takes over, and the first paint.
+void openEditor(benchmark::State& state)
+{
+    IFrameWindow owner(1000);
+    owner.widget()->resize(800, 600);
+    owner.show();
+    IString bytes(bytesOf(std::size_t(state.range(0))));
+    for (auto _ : state) {
+        BinaryValueDialog dialog(&owner, 1011, "value", &bytes);
+        dialog.hexControl().renderFrom(0, false);
+        dialog.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.widget()->grab());
+    }
+}
+BENCHMARK(openEditor)->Arg(64 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Type a digit on the first high digit (inserting a byte), repaint, and take the
 // byte out again untimed, so that each round starts from the same bytes.
