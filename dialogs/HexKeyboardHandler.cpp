@@ -15,6 +15,16 @@ bool HexKeyboardHandler::virtualKeyPress(IKeyboardEvent& event)
 {
     HexEditControl& control = *control_;
     control.noteKey(control.cursorZone(), HexEditOther);
+    const bool chord = event.isCtrlDown() || event.isAltDown();
+    switch (event.virtualKey()) {
+    // With Ctrl or Alt these delete a word, which no line rule reads back.
+    case IKeyboardEvent::backSpace:
+    case IKeyboardEvent::deleteKey:
+        if (chord)
+            return true;
+        break;
+    default: break;
+    }
     switch (event.virtualKey()) {
     case IKeyboardEvent::backSpace: return backspace();
     case IKeyboardEvent::deleteKey: return deleteKey();

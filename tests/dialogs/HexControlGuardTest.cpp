@@ -74,6 +74,17 @@ TEST_F(HexControlGuard, cutDeleteAndTypingOverASelectionAreRefusedAndCopyWorks)
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "41 42");
 }
 
+TEST_F(HexControlGuard, deletingAWordIsRefused)
+{
+    fill(nine);
+    control->moveCursorTo(0, 12);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        QTest::keyClick(edit(), key, Qt::ControlModifier);
+        EXPECT_EQ(shownText(), nineText);
+        EXPECT_EQ(control->data(), nine);
+    }
+}
+
 TEST_F(HexControlGuard, aDropIsRefused)
 {
     fill(nine);
