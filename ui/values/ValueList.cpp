@@ -1,5 +1,7 @@
 #include "ui/values/ValueList.h"
 
+#include "dialogs/DwordValueDialog.h"
+#include "dialogs/StringValueDialog.h"
 #include "platform/corvane/container/ICnrAllocator.h"
 #include "platform/corvane/container/IGRectangle.h"
 #include "platform/corvane/container/IGString.h"
@@ -15,6 +17,7 @@
 #include "ui/MenuBarState.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -167,11 +170,44 @@ ICnrCtl& ValueList::editObject(ICnrObj* object, IContainerColumn* column)
     if (!record || record->container() != this)
         return *this;
     refitDataColumn_ = true;
-    // The string editor is a dialog still to come; until then strings are edited in
-    // place, and the other types open nothing.
-    if (record->valueType() == ValueTypeString)
-        ICnrCtl::editObject(record, column);
+    switch (record->valueType()) {
+    case ValueTypeString: editString(record); break;
+    case ValueTypeDword: editDword(record); break;
+    // The other types have no editor in this build yet.
+    default: break;
+    }
     return *this;
+}
+
+void ValueList::editString(ValueRecord* record)
+{
+    IString text = record->displayText;
+    StringValueDialog editor(mainWindow(), WindowId::stringEditor, record->valueName(), &text);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    record->setStringValue(*this, text);
+    record->refresh();
+    refresh();
+}
+
+void ValueList::editDword(ValueRecord* record)
+{
+    std::uint32_t value = record->dwordValue();
+    DwordValueDialog editor(mainWindow(), WindowId::dwordEditor, record->valueName(), &value);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    record->setDwordValue(*this, value);
+    record->refresh();
+    refresh();
+}
+
+bool ValueList::holds(const ValueRecord* record) const
+{
+    ICnrCtl::ObjectCursor cursor(*this);
+    for (ICnrObj* object = cursor.first(); object; object = cursor.next())
+        if (object == record)
+            return true;
+    return false;
 }
 
 void ValueList::editCursoredValue()

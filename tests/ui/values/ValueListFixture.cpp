@@ -5,8 +5,11 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -251,4 +254,28 @@ void ValueListFixture::retypeAndEnter(const std::string& text)
         QTest::keyClicks(editor, QString::fromStdString(text));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
+}
+
+bool ValueListFixture::retypeInStringEditor(const std::function<void()>& open, const std::string& text)
+{
+    bool typed = false;
+    // The timer goes with this call, so a dialog that never opened leaves no typing behind.
+    QTimer inEditor;
+    inEditor.setSingleShot(true);
+    QObject::connect(&inEditor, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* edit = modal ? modal->findChild<QPlainTextEdit*>() : nullptr;
+        if (!edit || !QTest::qWaitForWindowActive(modal))
+            return;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.empty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, QString::fromStdString(text));
+        typed = true;
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    inEditor.start(0);
+    open();
+    return typed;
 }

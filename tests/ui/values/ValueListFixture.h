@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,9 @@ protected:
     QLineEdit* openEditor() const;
     // Replaces the edit's text as a user does and presses Enter.
     void retypeAndEnter(const std::string& text);
+    // Runs open, which shows the string editor modally, and there replaces the
+    // text as a user does and presses Enter; false when no editor opened.
+    bool retypeInStringEditor(const std::function<void()>& open, const std::string& text);
 
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ValueList> list;
