@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -256,26 +258,38 @@ void ValueListFixture::retypeAndEnter(const std::string& text)
     QCoreApplication::processEvents();
 }
 
+bool ValueListFixture::inEditor(const std::function<void()>& open, const std::function<void(QWidget* editor)>& act)
+{
+    bool reached = false;
+    // The timer goes with this call, so an editor that never opened leaves nothing behind.
+    QTimer inModalLoop;
+    inModalLoop.setSingleShot(true);
+    QObject::connect(&inModalLoop, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !QTest::qWaitForWindowActive(modal))
+            return;
+        reached = true;
+        act(modal);
+    });
+    inModalLoop.start(0);
+    open();
+    return reached;
+}
+
 bool ValueListFixture::retypeInStringEditor(const std::function<void()>& open, const std::string& text)
 {
-    bool typed = false;
-    // The timer goes with this call, so a dialog that never opened leaves no typing behind.
-    QTimer inEditor;
-    inEditor.setSingleShot(true);
-    QObject::connect(&inEditor, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* edit = modal ? modal->findChild<QPlainTextEdit*>() : nullptr;
-        if (!edit || !QTest::qWaitForWindowActive(modal))
+    return inEditor(open, [&](QWidget* editor) {
+        auto* edit = editor->findChild<QPlainTextEdit*>();
+        if (!edit) {
+            ADD_FAILURE() << "the editor has no text edit";
+            editor->close();
             return;
+        }
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.empty())
             QTest::keyClick(edit, Qt::Key_Delete);
         else
             QTest::keyClicks(edit, QString::fromStdString(text));
-        typed = true;
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    inEditor.start(0);
-    open();
-    return typed;
 }
