@@ -1,5 +1,8 @@
 #include "ui/values/ValueList.h"
 
+#include "dialogs/BinaryValueDialog.h"
+#include "dialogs/DwordValueDialog.h"
+#include "dialogs/StringValueDialog.h"
 #include "platform/corvane/container/ICnrAllocator.h"
 #include "platform/corvane/container/IGRectangle.h"
 #include "platform/corvane/container/IGString.h"
@@ -15,6 +18,7 @@
 #include "ui/MenuBarState.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -167,11 +171,59 @@ ICnrCtl& ValueList::editObject(ICnrObj* object, IContainerColumn* column)
     if (!record || record->container() != this)
         return *this;
     refitDataColumn_ = true;
-    // The string editor is a dialog still to come; until then strings are edited in
-    // place, and the other types open nothing.
-    if (record->valueType() == ValueTypeString)
-        ICnrCtl::editObject(record, column);
+    switch (record->valueType()) {
+    case ValueTypeString: editString(record); break;
+    case ValueTypeDword: editDword(record); break;
+    default: editBinary(record); break;
+    }
     return *this;
+}
+
+void ValueList::editString(ValueRecord* record)
+{
+    IString text = record->displayText;
+    StringValueDialog editor(mainWindow(), WindowId::stringEditor, record->valueName(), &text);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    record->setStringValue(*this, text);
+    record->refresh();
+    refresh();
+}
+
+void ValueList::editDword(ValueRecord* record)
+{
+    std::uint32_t value = record->dwordValue();
+    DwordValueDialog editor(mainWindow(), WindowId::dwordEditor, record->valueName(), &value);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    record->setDwordValue(*this, value);
+    record->refresh();
+    refresh();
+}
+
+void ValueList::editBinary(ValueRecord* record)
+{
+    IString bytes;
+    if (record->valueData())
+        bytes = IString(reinterpret_cast<const char*>(record->valueData()), record->valueLength());
+    BinaryValueDialog editor(mainWindow(), WindowId::binaryEditor, record->valueName(), &bytes);
+    editor.hexControl().renderFrom(0, false);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    if (record->setBinaryValue(*this, reinterpret_cast<const std::uint8_t*>(bytes.c_str()),
+                               static_cast<std::uint32_t>(bytes.length())))
+        askForDataColumnFit();
+    record->refresh();
+    refresh();
+}
+
+bool ValueList::holds(const ValueRecord* record) const
+{
+    ICnrCtl::ObjectCursor cursor(*this);
+    for (ICnrObj* object = cursor.first(); object; object = cursor.next())
+        if (object == record)
+            return true;
+    return false;
 }
 
 void ValueList::editCursoredValue()
