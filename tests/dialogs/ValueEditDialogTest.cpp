@@ -2,6 +2,7 @@
 // buttons, and how each way of leaving the dialog ends it.
 
 #include "dialogs/ValueEditDialog.h"
+#include "EditorRun.h"
 #include "platform/corvane/windows/IEntryField.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,16 +49,7 @@ protected:
         mainFrame.show();
     }
 
-    // Runs the dialog modally; act runs inside its modal loop.
-    unsigned long runWith(TextEditor& editor, std::function<void()> act)
-    {
-        QTimer::singleShot(0, [&] {
-            EXPECT_EQ(QApplication::activeModalWidget(), editor.widget());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
-            act();
-        });
-        return editor.showModally();
-    }
+    unsigned long runWith(TextEditor& editor, std::function<void()> act) { return runEditor(editor, act); }
 
     template <typename Widget>
     Widget* child(TextEditor& editor, const char* text)
@@ -163,11 +154,6 @@ TEST_F(ValueEditDialogTest, tabMovesTheFocusAlongTheControls)
     IString text("old");
     TextEditor editor(&mainFrame, "name", &text);
     runWith(editor, [&] {
-        // Whatever the test asserts, the dialog must end.
-        struct Cancel {
-            TextEditor& editor;
-            ~Cancel() { editor.buttons().cancelButton().click(); }
-        } cancel{editor};
         editor.entry().setFocus();
         QTest::keyClick(editor.entry().widget(), Qt::Key_Tab);
         ASSERT_FALSE(editor.entry().hasFocus());
