@@ -6,11 +6,14 @@
 #include "platform/corvane/windows/IEntryField.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include "platform/corvane/windows/IHelpWindow.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
                               [](TextEditor& editor) { QTest::keyClick(editor.entry().widget(), Qt::Key_Escape); }},
                       Leaving{"FrameClose", [](TextEditor& editor) { editor.widget()->close(); }}),
     [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+
+TEST_F(ValueEditDialogTest, helpShowsTheEditorsPanelFromTheOwnersHelpAndLeavesTheDialogOpen)
+{
+    qputenv("NORIX_HELP", TEST_RESOURCES_DIR);
+    IHelpWindow help(33000, &mainFrame);
+    help.addLibraries("brondel.hlp");
+    IString text("old");
+    TextEditor editor(&mainFrame, "name", &text);
+    QString shown;
+    runWith(editor, [&] {
+        editor.buttons().helpButton().click();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "helpWindow" && top->isVisible())
+                shown = top->findChild<QTextBrowser*>()->toPlainText();
+        EXPECT_TRUE(editor.isVisible());
+        editor.buttons().cancelButton().click();
+    });
+    qunsetenv("NORIX_HELP");
+    EXPECT_TRUE(shown.startsWith("Editing a value")) << shown.toStdString();
+    EXPECT_EQ(text, "old");
+}
 
 TEST_F(ValueEditDialogTest, tabMovesTheFocusAlongTheControls)
 {
