@@ -5,6 +5,11 @@
 
 #include <cctype>
 
+bool DwordKeyHandler::virtualKeyPress(IKeyboardEvent& event)
+{
+    return event.virtualKey() == IKeyboardEvent::space && !event.isCtrlDown() && !event.isAltDown();
+}
+
 bool DwordKeyHandler::characterKeyPress(IKeyboardEvent& event)
 {
     IWindow* entry = event.window();
