@@ -31,6 +31,10 @@ FindDialog::FindDialog(unsigned long id, MainWindow* owner)
     const IResourceLibrary& resources = owner->resourceLibrary;
     const FindState& state = owner->findState;
 
+    // Before the texts go into their cells, which take the room the texts need
+    // in this font.
+    setFont(IFont(resources.loadString(StringId::dialogFace),
+                  std::stoul(resources.loadString(StringId::dialogSize).text())));
     setTitle(resources.loadString(StringId::findTitle));
     label_.setText(resources.loadString(StringId::findLabelText));
     label_.enableTabStop();
@@ -63,8 +67,6 @@ FindDialog::FindDialog(unsigned long id, MainWindow* owner)
         .setColumnWidth(7, cell.width())
         .setRowHeight(7, cell.height());
 
-    setFont(IFont(resources.loadString(StringId::dialogFace),
-                  std::stoul(resources.loadString(StringId::dialogSize).text())));
     setClient(&canvas_);
     sizeToClient();
     centerOnOwner();

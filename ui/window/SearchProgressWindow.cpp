@@ -19,6 +19,10 @@ SearchProgressWindow::SearchProgressWindow(unsigned long id, MainWindow* owner)
 {
     commandHandler_.handleEventsFor(this);
     const IResourceLibrary& resources = owner->resourceLibrary;
+    // Before the texts go into their cells, which take the room the texts need
+    // in this font.
+    setFont(IFont(resources.loadString(StringId::dialogFace),
+                  std::stoul(resources.loadString(StringId::dialogSize).text())));
     setTitle(resources.loadString(StringId::findTitle));
     text_.setText(resources.loadString(StringId::searchingText));
     cancel_.setText(resources.loadString(StringId::findCancelText));
@@ -27,8 +31,6 @@ SearchProgressWindow::SearchProgressWindow(unsigned long id, MainWindow* owner)
     const ISize cell = IMultiCellCanvas::defaultCell();
     canvas_.setColumnWidth(5, cell.width()).setRowHeight(6, cell.height());
 
-    setFont(IFont(resources.loadString(StringId::dialogFace),
-                  std::stoul(resources.loadString(StringId::dialogSize).text())));
     setClient(&canvas_);
     sizeToClient();
     centerOnOwner();

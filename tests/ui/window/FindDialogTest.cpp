@@ -7,6 +7,7 @@
 #include "store/ValueType.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -28,6 +30,19 @@ std::vector<SampleValue> twoHitKey()
         {"Software\\Tovrin", "Path", ValueTypeString, stringData("C:\\Apps\\Tovrin")},
         {"Software\\Tovrin", "Second", ValueTypeString, stringData("more apps")},
     };
+}
+
+// Enough keys that a search runs for many slices, and a needle in the last.
+std::vector<SampleValue> haystack()
+{
+    std::vector<SampleValue> values;
+    char path[32];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(path, sizeof path, "Many\\Key %04d", i);
+        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
+    }
+    values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
+    return values;
 }
 
 QPushButton* buttonOf(QWidget* window, const QString& text)
@@ -86,6 +101,24 @@ std::function<void(QWidget*)> typeAndFindNext(const QString& text, bool keys, bo
         checkBoxOf(dialog, "Data")->setChecked(data);
         buttonOf(dialog, "Find Next")->click();
     };
+}
+
+// The texts of a window's labels, check boxes and buttons that the window shows
+// cut short: their control is too narrow for them, or reaches beyond the window.
+std::vector<std::string> textsCutShort(QWidget* window)
+{
+    std::vector<std::string> cut;
+    const auto shownWidth = [window](QWidget* control) {
+        const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+        return place.intersected(window->rect()).width();
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && shownWidth(label) < label->fontMetrics().horizontalAdvance(label->text()))
+            cut.push_back(label->text().toStdString());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (shownWidth(button) < button->sizeHint().width())
+            cut.push_back(button->text().toStdString());
+    return cut;
 }
 
 class FindDialogTest : public FindFixture {
@@ -188,14 +221,7 @@ TEST_F(FindDialogTest, findWindowOpensWithTheLastTextAndOptions)
 
 TEST_F(FindDialogTest, cancelInTheProgressWindowEndsTheSearchAsFinished)
 {
-    std::vector<SampleValue> values;
-    char path[32];
-    for (int i = 0; i < 3000; ++i) {
-        std::snprintf(path, sizeof path, "Many\\Key %04d", i);
-        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
-    }
-    values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
-    openWindowOver(values);
+    openWindowOver(haystack());
     selectKey("My Computer");
     setSearch({true, true, true, false}, "needle");
     QString progressText;
@@ -212,6 +238,27 @@ TEST_F(FindDialogTest, cancelInTheProgressWindowEndsTheSearchAsFinished)
     EXPECT_EQ(progressText, "Searching the registry ...");
     EXPECT_EQ(lastBoxTexts, std::vector<std::string>{"Finished searching through the registry"});
     EXPECT_EQ(selectedKeyPath(), "My Computer");
+}
+
+TEST_F(FindDialogTest, bothWindowsShowTheirTextsWhole)
+{
+    openWindowOver(haystack());
+    selectKey("My Computer");
+    std::vector<std::string> cutInFind{"not looked at"};
+    std::vector<std::string> cutInProgress{"not looked at"};
+    // Watched from the moment the Find window hands over, which has the same title.
+    std::unique_ptr<WhenShown> progress;
+    findAsking([&](QWidget* dialog) {
+        cutInFind = textsCutShort(dialog);
+        progress = std::make_unique<WhenShown>("Find", [&](QWidget* shown) {
+            cutInProgress = textsCutShort(shown);
+            buttonOf(shown, "Cancel")->click();
+        });
+        typeAndFindNext("needle", true, true, true)(dialog);
+    });
+
+    EXPECT_EQ(cutInFind, std::vector<std::string>{});
+    EXPECT_EQ(cutInProgress, std::vector<std::string>{});
 }
 
 } // namespace
