@@ -43,6 +43,9 @@ TEST_F(FindResumeTest, valueHitResumesWithTheNextValueOfItsKey)
     }
 
     EXPECT_EQ(hits, (std::vector<std::string>{tovrin + "|Path", tovrin + "|Second"}));
+    // Both views draw again after a hit, the list's suspended for a data hit too.
+    EXPECT_TRUE(window->keyTree.isUpdateEnabled());
+    EXPECT_TRUE(window->valueList.isUpdateEnabled());
     // The hit's key lists its values in byte order of their names.
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"(Default)", "Path", "Second", "Size"}));
 }
