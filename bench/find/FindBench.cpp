@@ -12,6 +12,7 @@
 
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/keldra/Keldra.h"
+#include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/MainWindow.h"
 
@@ -67,17 +68,17 @@ bool writeValues(KeldraKey key, int serial)
         std::snprintf(name, sizeof name, "Value %02d", v);
         std::uint8_t data[48];
         std::uint32_t length = 0;
-        std::uint32_t type = 1;
+        std::uint32_t type = ValueTypeString;
         if (v < 4) {
             length = static_cast<std::uint32_t>(
                 std::snprintf(reinterpret_cast<char*>(data), sizeof data, "Setting text %d of key %d", v, serial) + 1);
         } else if (v < 7) {
-            type = 4;
+            type = ValueTypeDword;
             const std::uint32_t number = static_cast<std::uint32_t>(serial * 31 + v);
             std::memcpy(data, &number, 4);
             length = 4;
         } else {
-            type = 3;
+            type = ValueTypeBinary;
             length = 16;
             for (std::uint32_t i = 0; i < length; ++i)
                 data[i] = static_cast<std::uint8_t>((serial + v * 7 + i * 13) % 0x40);
