@@ -156,4 +156,58 @@ TEST_F(FindResumeTest, progressWindowClosedMidwayEndsTheSearchAsCancelDoes)
     EXPECT_EQ(window->findState.currentKey, nullptr);
 }
 
+// A branch for the walk to spend its first slices in, and after it keys with a
+// sub-key each.
+std::vector<SampleValue> deepHaystack()
+{
+    std::vector<SampleValue> values;
+    char path[48];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(path, sizeof path, "Before\\Key %04d", i);
+        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
+    }
+    for (int i = 0; i < 300; ++i) {
+        std::snprintf(path, sizeof path, "Many\\Key %04d\\Sub", i);
+        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
+    }
+    values.push_back({"Many\\Key 9999\\Sub", "Needle", ValueTypeString, stringData("needle")});
+    return values;
+}
+
+TEST_F(FindResumeTest, keysAddedAheadOfThePausedWalkAreWalkedOnce)
+{
+    openWindowOver(deepHaystack());
+    selectKey("My Computer");
+    setSearch({true, true, true, false}, "needle");
+    KeyTree& tree = window->keyTree;
+    KeyRecord* many = tree.findRecordByPath(machine + "\\Many");
+    ASSERT_NE(many, nullptr);
+    // While the walk stands paused in the first branch, the sub-keys of the second
+    // come in, as the names of a background scan do.
+    bool added = false;
+    QTimer adder;
+    QObject::connect(&adder, &QTimer::timeout, [&] {
+        const std::vector<KeyRecord*> keys = tree.childrenOf(many);
+        if (!window->findSlice.paused() || keys.empty() || !tree.childrenOf(keys.front()).empty())
+            return;
+        adder.stop();
+        tree.scanGrandchildren(many);
+        added = !tree.childrenOf(keys.front()).empty();
+    });
+    adder.start(1);
+
+    ASSERT_FALSE(findNext());
+
+    EXPECT_TRUE(added);
+    EXPECT_EQ(selectedKeyPath() + "|" + selectedValueName(), machine + "\\Many\\Key 9999\\Sub|Needle");
+    std::vector<std::string> shortOfOneSub;
+    for (KeyRecord* key : tree.childrenOf(many)) {
+        const std::vector<KeyRecord*> subs = tree.childrenOf(key);
+        if (subs.size() != 1 || subs.front()->keyName().text() != "Sub")
+            shortOfOneSub.push_back(key->keyName().text());
+    }
+    EXPECT_EQ(tree.childrenOf(many).size(), 301u);
+    EXPECT_EQ(shortOfOneSub, std::vector<std::string>{});
+}
+
 } // namespace
