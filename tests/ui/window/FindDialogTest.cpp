@@ -201,6 +201,20 @@ TEST_F(FindDialogTest, cancelInTheFindWindowForgetsThePosition)
     EXPECT_EQ(selection(), tovrin + "|Path");
 }
 
+TEST_F(FindDialogTest, escapeClosesTheFindWindowWithoutSearching)
+{
+    openWindowOver(twoHitKey());
+    selectKey("My Computer");
+    EXPECT_EQ(findAsking([](QWidget* dialog) {
+                  QLineEdit* field = dialog->findChild<QLineEdit*>();
+                  QTest::keyClicks(field, "apps");
+                  QTest::keyClick(field, Qt::Key_Escape);
+              }),
+              0);
+    EXPECT_EQ(selectedKeyPath(), "My Computer");
+    EXPECT_TRUE(lastBoxTexts.empty());
+}
+
 TEST_F(FindDialogTest, findWindowOpensWithTheLastTextAndOptions)
 {
     openWindowOver(twoHitKey());
