@@ -360,6 +360,22 @@ int RegistryStore::deleteValue(const KeyHandle& key, const char* name)
     return result;
 }
 
+int RegistryStore::copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName)
+{
+    if (!isProfile(from) && !isProfile(to))
+        return RegistryServiceStore::copyValue(from, name, to, newName);
+    std::uint32_t size = 0;
+    if (!queryValue(from, name, nullptr, nullptr, &size))
+        return 0;
+    // One byte more than the size: data that grew meanwhile fail instead of being cut.
+    std::vector<std::uint8_t> data(std::size_t{size} + 1);
+    std::uint32_t length = size + 1;
+    std::uint8_t type = ValueTypeNone;
+    if (!queryValue(from, name, &type, data.data(), &length) || length > size)
+        return 0;
+    return setValue(to, newName, type, data.data(), length);
+}
+
 std::uint32_t RegistryStore::nativeAccess(std::uint8_t access)
 {
     return RegistryServiceStore::nativeAccess(access);

@@ -38,6 +38,9 @@ public:
     int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
                  std::uint32_t length) override;
     int deleteValue(const KeyHandle& key, const char* name) override;
+    // Between profile keys, or a profile key and a registry key, the data travel with
+    // the type the program reads them as.
+    int copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName) override;
 
     std::uint32_t nativeAccess(std::uint8_t access) override;
     std::uint32_t nativeType(std::uint8_t type) override;

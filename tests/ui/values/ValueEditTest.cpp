@@ -8,6 +8,7 @@
 #include "platform/corvane/container/CnrEventIds.h"
 #include "platform/corvane/container/ICnrEditHandler.h"
 #include "platform/corvane/windows/WindowLink.h"
+#include "platform/keldra/Keldra.h"
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
@@ -61,6 +62,48 @@ TEST_F(ValueEditTest, aNewNameMovesTheValueAndTheSameNameWritesNothing)
     EXPECT_EQ(storedValue("k", "new"), text("data"));
     ASSERT_NE(row("new"), nullptr);
     EXPECT_EQ(row("old"), nullptr);
+}
+
+TEST_F(ValueEditTest, aRenameMovesWhatAnotherProgramWroteAfterTheListWasFilled)
+{
+    writeString("k", "old", "listed");
+    openWindow();
+    showValues(keyRecord("k"));
+
+    writeValue(RootUsers, "k", "old", ValueTypeBinary, "\x01\x02\x03 written later");
+    editName("old", "new");
+
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"new"}));
+    EXPECT_EQ(storedValue("k", "new"), (StoredValue{ValueTypeBinary, "\x01\x02\x03 written later"}));
+}
+
+TEST_F(ValueEditTest, aRenameKeepsATypeTheProgramHasNoNameFor)
+{
+    // Big-endian DWORD (5) and a type past the program's table (11), as another
+    // program writes them.
+    KeldraKey key = 0;
+    ASSERT_EQ(KeldraCreateKey(KeldraUsers, "k", &key), KeldraSuccess);
+    const std::uint8_t bigEndian[4] = {0, 0, 0, 7};
+    const std::uint8_t eleven[3] = {0xb, 0xe, 0xd};
+    ASSERT_EQ(KeldraSetValue(key, "be", 0, KeldraTypeDwordBigEndian, bigEndian, 4), KeldraSuccess);
+    ASSERT_EQ(KeldraSetValue(key, "odd", 0, 11, eleven, 3), KeldraSuccess);
+    openWindow();
+    showValues(keyRecord("k"));
+
+    editName("be", "be2");
+    editName("odd", "Odd");
+
+    auto native = [key](const char* name) {
+        std::uint32_t type = 0;
+        std::uint8_t data[8] = {};
+        std::uint32_t length = sizeof data;
+        EXPECT_EQ(KeldraQueryValue(key, name, nullptr, &type, data, &length), KeldraSuccess) << name;
+        return std::pair{type, std::string(reinterpret_cast<const char*>(data), length)};
+    };
+    EXPECT_EQ(native("be2"), (std::pair{std::uint32_t{5}, std::string("\0\0\0\x07", 4)}));
+    EXPECT_EQ(native("Odd"), (std::pair{std::uint32_t{11}, std::string("\x0b\x0e\x0d", 3)}));
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"be2", "Odd"}));
+    KeldraCloseKey(key);
 }
 
 TEST_F(ValueEditTest, aRenameOntoAnotherValuesNameIsRefused)
