@@ -40,6 +40,17 @@ protected:
         list->editObject(this->row(row), &list->dataColumn());
         retypeAndEnter(newText);
     }
+    // Types text at the end of the open edit, as a user does, and presses Enter.
+    void appendAndEnter(const char* text)
+    {
+        QLineEdit* editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        for (const QChar ch : QString::fromUtf8(text))
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     // The end of an edit of row's Data cell with text, as the container reports it.
     void endDataEdit(const std::string& row, const std::string& text)
     {
@@ -264,6 +275,77 @@ TEST_F(ValueEditTest, aNameOfAnyBytesIsWrittenBackAsItWas)
 
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{name}));
     EXPECT_EQ(storedValue("k", name.c_str()), text("after"));
+}
+
+TEST_F(ValueEditTest, bytesTheUserDidNotTouchAreWrittenBackAsTheyWere)
+{
+    struct Bytes {
+        const char* held;
+        const char* typed;
+        std::string written;
+    };
+    // Latin-1 bytes, a cut sequence, UTF-8 of the private-use characters that stand
+    // for bytes, a surrogate's UTF-8 and valid UTF-8 beside them.
+    const Bytes cases[] = {
+        {"caf\xe9", "2",
+         "caf\xe9"
+         "2"},
+        {"\xff\xfe\xc3", "\xc3\xa9", "\xff\xfe\xc3\xc3\xa9"},
+        {"\xef\x9e\x80\xef\x9f\xbf", "x", "\xef\x9e\x80\xef\x9f\xbfx"},
+        {"\xed\xa0\x80 \xc3\xa9t\xc3\xa9", "!", "\xed\xa0\x80 \xc3\xa9t\xc3\xa9!"},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n)
+        writeString(("k" + std::to_string(n)).c_str(), cases[n].held, cases[n].held);
+    openWindow();
+    int n = 0;
+    for (const Bytes& c : cases) {
+        const std::string key = "k" + std::to_string(n++);
+        showValues(keyRecord(key.c_str()));
+
+        list->editObject(row(c.held), &list->nameColumn());
+        appendAndEnter(c.typed);
+        EXPECT_EQ(storedNames(RootUsers, key.c_str()), (Names{c.written})) << key;
+        ASSERT_NE(row(c.written), nullptr) << key;
+
+        list->editObject(row(c.written), &list->dataColumn());
+        appendAndEnter(c.typed);
+        EXPECT_EQ(storedValue(key.c_str(), c.written.c_str()), text(c.held + std::string(c.typed))) << key;
+    }
+}
+
+TEST_F(ValueEditTest, aLongStringOpenedAndClosedInPlaceIsNotWritten)
+{
+    std::string longText;
+    while (longText.size() < 40000)
+        longText += "0123456789abcdefghij";
+    writeString("k", "long", longText);
+    writeString("other", "o", "x");
+    openWindow();
+    showValues(keyRecord("k"));
+
+    // Closed with Enter: what another program wrote meanwhile stays.
+    list->editObject(row("long"), &list->dataColumn());
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text().size(), 40000);
+    writeString("k", "long", longText + "theirs");
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedValue("k", "long"), text(longText + "theirs"));
+
+    // Left open while another key is selected.
+    writeString("k", "long", longText);
+    showValues(keyRecord("k"));
+    list->editObject(row("long"), &list->dataColumn());
+    ASSERT_NE(openEditor(), nullptr);
+    showValues(keyRecord("other"));
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(storedValue("k", "long"), text(longText));
+
+    // A change at its end writes the whole string.
+    showValues(keyRecord("k"));
+    list->editObject(row("long"), &list->dataColumn());
+    appendAndEnter("!");
+    EXPECT_EQ(storedValue("k", "long"), text(longText + "!"));
 }
 
 TEST_F(ValueEditTest, editingOtherDataInPlaceClosesAtOnceAndAsksForTheEditor)
