@@ -6,6 +6,7 @@
 
 #include "platform/base/DosMemory.h"
 #include "platform/corvane/core/IResourceLibrary.h"
+#include "platform/keldra/Keldra.h"
 #include "platform/runtime/TextFile.h"
 
 #include <cerrno>
@@ -103,7 +104,10 @@ void importKeys(const IString& fileName)
     IString lastLine = fileName;
     if (store.importFile(nullptr, in, &flag, lastLine))
         return;
-    if (store.lastKey.isEmpty() && !lastLine.indexOf("REGEDIT4") && !lastLine.indexOf("regedit4"))
+    char reason[256];
+    if (KeldraWriteFailure(reason, sizeof reason) > 0)
+        report(std::string("could not be written: ") + reason);
+    else if (store.lastKey.isEmpty() && !lastLine.indexOf("REGEDIT4") && !lastLine.indexOf("regedit4"))
         report("cannot import " + quoted(fileName) + ": it has no REGEDIT4 header");
     else
         report("import of " + quoted(fileName) + " stopped: key " + quoted(store.lastKey) +

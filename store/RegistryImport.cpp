@@ -228,7 +228,10 @@ int RegistryServiceStore::importFile(IWindow* notifyWindow, std::istream& in, st
         }
 
         notifyImported(notifyWindow, key);
-        closeKey(key, 1);
+        // A close that fails means that what the section wrote is not in the store:
+        // going on would report success for it.
+        if (!closeKey(key, 1))
+            return 0;
         // The file that the key path opened for an application's section is not needed
         // again; left open, every section would hold one more handle.
         if (path.kind == KeyKindProfile && path.hasSubKey == 1 && !path.profileFile.isEmpty()) {

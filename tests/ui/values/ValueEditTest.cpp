@@ -3,6 +3,7 @@
 
 #include "tests/support/CommandRecorder.h"
 #include "tests/support/FailingStore.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/ui/values/ValueListFixture.h"
 
 #include "platform/corvane/container/CnrEventIds.h"
@@ -15,7 +16,10 @@
 #include "ui/values/ValueRecord.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+
+#include <algorithm>
 
 using Names = std::vector<std::string>;
 
@@ -35,10 +39,10 @@ protected:
         list->editObject(this->row(row), &list->nameColumn());
         retypeAndEnter(newName);
     }
-    void editData(const std::string& row, const std::string& newText)
+    // Through the string editor, which the Data column opens.
+    bool editData(const std::string& row, const std::string& newText)
     {
-        list->editObject(this->row(row), &list->dataColumn());
-        retypeAndEnter(newText);
+        return retypeInStringEditor([&] { list->editObject(this->row(row), &list->dataColumn()); }, newText);
     }
     // Types text at the end of the open edit, as a user does, and presses Enter.
     void appendAndEnter(const char* text)
@@ -46,10 +50,15 @@ protected:
         QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_End);
-        for (const QChar ch : QString::fromUtf8(text))
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        typeInto(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+    // Key by key, characters that are not on a key too.
+    static void typeInto(QWidget* widget, const char* text)
+    {
+        for (const QChar ch : QString::fromUtf8(text))
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     // The end of an edit of row's Data cell with text, as the container reports it.
     void endDataEdit(const std::string& row, const std::string& text)
@@ -194,10 +203,7 @@ TEST_F(ValueEditTest, renameAndModifyOpenTheCursoredValuesCells)
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"w"}));
 
     list->setCursor(row("w"));
-    list->modify();
-    ASSERT_NE(openEditor(), nullptr);
-    EXPECT_EQ(openEditor()->text().toStdString(), "data");
-    retypeAndEnter("changed");
+    EXPECT_TRUE(retypeInStringEditor([&] { list->modify(); }, "changed"));
     EXPECT_EQ(storedValue("k", "w"), text("changed"));
 }
 
@@ -236,7 +242,7 @@ TEST_F(ValueEditTest, stringDataAreWrittenAsEditedWithTheirTerminator)
     openWindow();
     showValues(keyRecord("k"));
 
-    editData("s", "after <b>");
+    EXPECT_TRUE(editData("s", "after <b>"));
     EXPECT_EQ(storedValue("k", "s"), text("after <b>"));
     EXPECT_EQ(shownData("s"), "\"after <b>\"");
 
@@ -251,7 +257,7 @@ TEST_F(ValueEditTest, theDefaultRowsDataGoToTheUnnamedValue)
     openWindow();
     showValues(keyRecord("k"));
 
-    editData("(Default)", "unnamed");
+    EXPECT_TRUE(editData("(Default)", "unnamed"));
 
     EXPECT_EQ(storedValue("k", nullptr), text("unnamed"));
     EXPECT_FALSE(storedValue("k", "(Default)"));
@@ -270,8 +276,7 @@ TEST_F(ValueEditTest, aNameOfAnyBytesIsWrittenBackAsItWas)
             record = static_cast<ValueRecord*>(object);
     ASSERT_NE(record, nullptr);
 
-    list->editObject(record, &list->dataColumn());
-    retypeAndEnter("after");
+    EXPECT_TRUE(retypeInStringEditor([&] { list->editObject(record, &list->dataColumn()); }, "after"));
 
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{name}));
     EXPECT_EQ(storedValue("k", name.c_str()), text("after"));
@@ -307,9 +312,27 @@ TEST_F(ValueEditTest, bytesTheUserDidNotTouchAreWrittenBackAsTheyWere)
         EXPECT_EQ(storedNames(RootUsers, key.c_str()), (Names{c.written})) << key;
         ASSERT_NE(row(c.written), nullptr) << key;
 
-        list->editObject(row(c.written), &list->dataColumn());
+        // The container's own start of an edit, as a click into the cell makes it.
+        list->ICnrCtl::editObject(row(c.written), &list->dataColumn());
         appendAndEnter(c.typed);
-        EXPECT_EQ(storedValue(key.c_str(), c.written.c_str()), text(c.held + std::string(c.typed))) << key;
+        const std::string once = c.held + std::string(c.typed);
+        EXPECT_EQ(storedValue(key.c_str(), c.written.c_str()), text(once)) << key;
+
+        // The string editor shows the name as the list does and keeps the bytes too.
+        const std::vector<std::string> listed = shownNames();
+        EXPECT_TRUE(inEditor([&] { list->editObject(row(c.written), &list->dataColumn()); },
+                             [&](QWidget* editor) {
+                                 for (QLineEdit* field : editor->findChildren<QLineEdit*>())
+                                     EXPECT_NE(std::find(listed.begin(), listed.end(), field->text().toStdString()),
+                                               listed.end())
+                                         << key;
+                                 auto* edit = editor->findChild<QPlainTextEdit*>();
+                                 QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+                                 typeInto(edit, c.typed);
+                                 QTest::keyClick(edit, Qt::Key_Return);
+                             }))
+            << key;
+        EXPECT_EQ(storedValue(key.c_str(), c.written.c_str()), text(once + c.typed)) << key;
     }
 }
 
@@ -324,7 +347,7 @@ TEST_F(ValueEditTest, aLongStringOpenedAndClosedInPlaceIsNotWritten)
     showValues(keyRecord("k"));
 
     // Closed with Enter: what another program wrote meanwhile stays.
-    list->editObject(row("long"), &list->dataColumn());
+    list->ICnrCtl::editObject(row("long"), &list->dataColumn());
     ASSERT_NE(openEditor(), nullptr);
     EXPECT_EQ(openEditor()->text().size(), 40000);
     writeString("k", "long", longText + "theirs");
@@ -335,7 +358,7 @@ TEST_F(ValueEditTest, aLongStringOpenedAndClosedInPlaceIsNotWritten)
     // Left open while another key is selected.
     writeString("k", "long", longText);
     showValues(keyRecord("k"));
-    list->editObject(row("long"), &list->dataColumn());
+    list->ICnrCtl::editObject(row("long"), &list->dataColumn());
     ASSERT_NE(openEditor(), nullptr);
     showValues(keyRecord("other"));
     EXPECT_EQ(openEditor(), nullptr);
@@ -343,7 +366,7 @@ TEST_F(ValueEditTest, aLongStringOpenedAndClosedInPlaceIsNotWritten)
 
     // A change at its end writes the whole string.
     showValues(keyRecord("k"));
-    list->editObject(row("long"), &list->dataColumn());
+    list->ICnrCtl::editObject(row("long"), &list->dataColumn());
     appendAndEnter("!");
     EXPECT_EQ(storedValue("k", "long"), text(longText + "!"));
 }
@@ -360,6 +383,8 @@ TEST_F(ValueEditTest, editingOtherDataInPlaceClosesAtOnceAndAsksForTheEditor)
     for (const char* name : {"number", "bytes"}) {
         recorder.commands.clear();
         // The container's own start of an edit, as a click into the cell makes it.
+        // The editor the command opens is left with Cancel.
+        ModalAnswerer cancel("Cancel");
         list->ICnrCtl::editObject(row(name), &list->dataColumn());
         processQueuedEvents();
         EXPECT_EQ(openEditor(), nullptr) << name;
