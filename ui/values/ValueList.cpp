@@ -109,7 +109,8 @@ void ValueList::showValuesOf(KeyRecord* key, bool full)
         resetColumnMetrics();
 
     bool wantDefault = key && key->kind() != KeyRecordComputer;
-    if (key && key->kind() == KeyRecordSubKey)
+    // A root holds values like any key; an opened profile file holds applications only.
+    if (key && (key->kind() == KeyRecordSubKey || key->kind() == KeyRecordRoot))
         addStoredValues(key, wantDefault);
     if (wantDefault) {
         auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(StringId::defaultValueName),
