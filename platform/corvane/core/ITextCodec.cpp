@@ -1,5 +1,6 @@
 #include "platform/corvane/core/ITextCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -85,6 +86,9 @@ void appendUtf8(std::string& bytes, char32_t ch)
 
 QString ITextCodec::toText(std::string_view bytes)
 {
+    // Most names and strings are ASCII, which Qt converts fastest.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (std::size_t at = 0; at < bytes.size();) {
@@ -109,6 +113,10 @@ QString ITextCodec::toText(std::string_view bytes)
 
 IString ITextCodec::toBytes(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+        const QByteArray ascii = text.toLatin1();
+        return IString(ascii.constData(), static_cast<std::size_t>(ascii.size()));
+    }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype at = 0; at < text.size(); ++at) {
