@@ -15,8 +15,10 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -95,6 +97,30 @@ TEST_F(ValueEditTest, aRenameMovesWhatAnotherProgramWroteAfterTheListWasFilled)
 
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"new"}));
     EXPECT_EQ(storedValue("k", "new"), (StoredValue{ValueTypeBinary, "\x01\x02\x03 written later"}));
+}
+
+TEST_F(ValueEditTest, aRenameMovesWhatAnotherProcessWroteAfterTheListWasFilled)
+{
+    writeString("k", "old", "listed");
+    openWindow();
+    showValues(keyRecord("k"));
+
+    // The command-line import, a process of its own, writes the value anew.
+    const QString file = filePath("later.reg");
+    QFile reg(file);
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+    reg.write("REGEDIT4\r\n\r\n[HKEY_USERS\\k]\r\nold=hex:01,02,03\r\n");
+    reg.close();
+    QProcess other;
+    other.start(TOVRIN2_PATH, {"-i", file, "-x"});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+    EXPECT_EQ(shownData("old"), "\"listed\"");
+
+    editName("old", "new");
+
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"new"}));
+    EXPECT_EQ(storedValue("k", "new"), (StoredValue{ValueTypeBinary, "\x01\x02\x03"}));
 }
 
 TEST_F(ValueEditTest, aRenameKeepsATypeTheProgramHasNoNameFor)
