@@ -173,6 +173,8 @@ enum : unsigned long {
     emptyBinaryText = 10114,
     newKeyText = 10115,
     newValueText = 10116,
+    noNewKeyTitle = 10120,
+    noNewKeyText = 10121,
     deleteKeyTitle = 10122,
     deleteKeyText = 10123,
     deleteValueTitle = 10124,

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -217,6 +218,22 @@ TEST_F(DialogControlsTest, anEntryFieldKeepsALongerTextAndItsBytes)
     EXPECT_EQ(entry.text(), "abcd");
     entry.setBackgroundColor(IColor(IColor::paleGray));
     EXPECT_EQ(entry.widget()->palette().color(QPalette::Base), QColor(204, 204, 204));
+}
+
+TEST_F(DialogControlsTest, anEntryFieldWithoutLimitHoldsAnyTextAndKeepsTheBytesAroundAnEdit)
+{
+    IEntryField entry(200, &canvas, &canvas);
+    const IString longText(std::string(40000, 'x'));
+    entry.setText(longText);
+    EXPECT_TRUE(entry.text() == longText) << entry.text().size() << " characters";
+
+    showActive();
+    const IString bytes("n\xE4me\x80", 5);
+    entry.setText(bytes);
+    entry.setFocus();
+    static_cast<QLineEdit*>(entry.widget())->end(false);
+    QTest::keyClicks(entry.widget(), "!");
+    EXPECT_EQ(entry.text(), IString("n\xE4me\x80!", 6));
 }
 
 TEST_F(DialogControlsTest, radioButtonsOfOneParentAreOneChoiceThroughAGroupBox)
