@@ -12,10 +12,12 @@
 #include "platform/corvane/container/ICollation.h"
 #include "platform/corvane/container/IContainerColumn.h"
 #include "platform/corvane/windows/IApplication.h"
+#include "platform/corvane/windows/IColor.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -545,6 +547,20 @@ bool ICnrCtl::isTabStop() const
 ICnrCtl& ICnrCtl::enableGroup(bool enable)
 {
     group_ = enable;
+    return *this;
+}
+
+ICnrCtl& ICnrCtl::setBackgroundColor(const IColor& color)
+{
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, QColor(color.redMix(), color.greenMix(), color.blueMix()));
+    view_->setPalette(palette);
+    return *this;
+}
+
+ICnrCtl& ICnrCtl::keepAttributes(unsigned long attributes)
+{
+    keptAttributes_ = attributes;
     return *this;
 }
 

@@ -28,6 +28,7 @@ class CnrHeader;
 class CnrModel;
 class CnrView;
 class ICnrAllocator;
+class IColor;
 class ICnrObj;
 class IContainerColumn;
 class QLineEdit;
@@ -122,6 +123,12 @@ public:
     ICnrCtl& enableGroup(bool enable = true);
     bool isGroup() const { return group_; }
     IFont font() const;
+    // The colour behind the records.
+    ICnrCtl& setBackgroundColor(const IColor& color);
+    // Attribute bits that have no visual effect here (title and heading looks,
+    // target emphasis): kept for the program to read.
+    ICnrCtl& keepAttributes(unsigned long attributes);
+    unsigned long keptAttributes() const { return keptAttributes_; }
 
     // Details-view columns, left to right.
     ICnrCtl& addColumn(IContainerColumn* column, IContainerColumn* after = nullptr);
@@ -222,4 +229,5 @@ private:
     bool titles_ = false;
     bool drawItem_ = false;
     bool group_ = false;
+    unsigned long keptAttributes_ = 0;
 };

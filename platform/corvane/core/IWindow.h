@@ -54,6 +54,8 @@ public:
     // True when the window or one of its parts has the input focus.
     bool hasFocus() const;
     IWindow& setFont(const IFont& font);
+    // Raises the window above its siblings, so that it is drawn over them.
+    IWindow& positionOnSiblings();
 
     // The pointer shown over the window (SPTR_ARROW unless one was set).
     IPointerHandle mousePointer() const;

@@ -90,6 +90,13 @@ IWindow& IWindow::setFont(const IFont& font)
     return *this;
 }
 
+IWindow& IWindow::positionOnSiblings()
+{
+    if (QWidget* own = widget())
+        own->raise();
+    return *this;
+}
+
 IPointerHandle IWindow::mousePointer() const
 {
     QWidget* own = widget();
