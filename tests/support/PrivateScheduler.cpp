@@ -137,6 +137,11 @@ bool PrivateScheduler::setDefault(const std::string& name)
     return runTool(tool("lpadmin"), {"-d", name}) == 0;
 }
 
+bool PrivateScheduler::removeQueue(const std::string& name)
+{
+    return runTool(tool("lpadmin"), {"-x", name}) == 0;
+}
+
 bool PrivateScheduler::stopQueue(const std::string& name)
 {
     return runTool(tool("cupsdisable"), {name}) == 0;

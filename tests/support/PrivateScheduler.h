@@ -28,6 +28,7 @@ public:
     // lpadmin -p name -v socket://127.0.0.1:port -E, with more lpadmin arguments.
     bool addQueue(const std::string& name, int port, const std::vector<std::string>& more = {});
     bool setDefault(const std::string& name);
+    bool removeQueue(const std::string& name);
     // cupsdisable: the queue is stopped. cupsreject: it takes no jobs.
     bool stopQueue(const std::string& name);
     bool rejectJobs(const std::string& name);
