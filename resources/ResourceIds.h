@@ -13,6 +13,28 @@ enum : unsigned long {
     keyTree = 1003,
     valueList = 1004,
     printOptions = 1010,
+    binaryEditor = 1011,
+    dwordEditor = 1012,
+    stringEditor = 1013,
+};
+}
+
+// The windows of the value editors, by their ids inside the editor's frame.
+namespace EditorId {
+enum : unsigned long {
+    canvas = 1,
+    nameLabel = 100,
+    nameField = 101,
+    dataLabel = 102,
+    dataControl = 103,
+    buttonRow = 104,
+    okButton = 105,
+    cancelButton = 106,
+    helpButton = 107,
+    dwordEntry = 200,
+    hexadecimalButton = 201,
+    decimalButton = 202,
+    baseGroup = 204,
 };
 }
 
@@ -87,6 +109,17 @@ enum : unsigned long {
 
 namespace StringId {
 enum : unsigned long {
+    okText = 200,
+    cancelText = 201,
+    helpText = 202,
+    hexadecimalText = 203,
+    decimalText = 204,
+    baseText = 205,
+    nameText = 206,
+    dataText = 207,
+    binaryEditorTitle = 208,
+    stringEditorTitle = 209,
+    dwordEditorTitle = 210,
     statusLineFace = 10001,
     statusLineSize = 10002,
     viewFace = 10003,
@@ -134,8 +167,8 @@ enum : unsigned long {
     importFailedText = 10179,
     printOptionsTitle = 10180,
     selectPrinterText = 10181,
-    okText = 10182,
-    cancelText = 10183,
+    printOkText = 10182,
+    printCancelText = 10183,
     jobPropertiesText = 10184,
     printerNameHeading = 10185,
     printerStatusHeading = 10186,

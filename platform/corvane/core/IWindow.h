@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class IFont;
+class ISize;
 class QObject;
 class QWidget;
 
@@ -56,6 +57,13 @@ public:
     IWindow& setFont(const IFont& font);
     // Raises the window above its siblings, so that it is drawn over them.
     IWindow& positionOnSiblings();
+    // The font the window draws with (its own or its parent's).
+    IFont font() const;
+    // Whether Tab and Backtab stop at the window.
+    IWindow& enableTabStop(bool tabStop = true);
+    // The smallest size the window asks for in a canvas, beyond what its widget
+    // needs anyway; the base asks for nothing more (0 x 0).
+    virtual ISize calcMinimumSize() const;
 
     // The pointer shown over the window (SPTR_ARROW unless one was set).
     IPointerHandle mousePointer() const;
@@ -69,6 +77,8 @@ protected:
     // Windows part: makes widget this window's, with its id and owner. The window
     // then owns the widget.
     void attachWidget(QWidget* widget, unsigned long id, IWindow* owner);
+    // Told when child made a widget of its own in this window; the base does nothing.
+    virtual void childAttached(IWindow* child);
 
 private:
     friend class WindowLink;
