@@ -92,6 +92,24 @@ enum : unsigned long {
 };
 }
 
+// The windows of the Print Options dialog, by their ids inside its frame.
+namespace PrintOptionsId {
+enum : unsigned long {
+    canvas = 100,
+    printerGroup = 101,
+    printerList = 102,
+    rangeGroup = 103,
+    allBranchesRadio = 104,
+    selectedRadio = 105,
+    pathEntry = 106,
+    buttonRow = 107,
+    okButton = 108,
+    cancelButton = 109,
+    jobPropertiesButton = 110,
+    helpButton = 111,
+};
+}
+
 namespace IconId {
 enum : unsigned long {
     subKey = 11000,
