@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,6 +34,22 @@ std::string choiceText(ipp_attribute_t* attribute, int index, const char* name)
         return ippEnumString(name, ippGetInteger(attribute, index));
     const char* text = ippGetString(attribute, index, nullptr);
     return text ? text : "";
+}
+
+// The destination's options hold an enumeration by its number ("finishings=3");
+// the list shows its keyword.
+std::string shownValue(const std::string& stored, ipp_attribute_t* supported, const char* name)
+{
+    if (ippGetValueTag(supported) != IPP_TAG_ENUM || stored.empty() ||
+        stored.find_first_not_of("0123456789") != std::string::npos)
+        return stored;
+    return ippEnumString(name, std::atoi(stored.c_str()));
+}
+
+// A collection's supported values name its members, which are no choices.
+bool isCollection(const std::string& name)
+{
+    return name.size() > 4 && name.compare(name.size() - 4, 4, "-col") == 0;
 }
 
 bool offersChoices(ipp_attribute_t* attribute)
@@ -87,11 +104,11 @@ JobPropertiesDialog::JobPropertiesDialog(const std::string& queue, const std::st
 void JobPropertiesDialog::addRow(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const char* name)
 {
     ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, name);
-    if (!supported || !offersChoices(supported))
+    if (!supported || !offersChoices(supported) || isCollection(name))
         return;
     std::string current;
     if (const std::string* stored = DriverDataOptions::find(options_, name)) {
-        current = *stored;
+        current = shownValue(*stored, supported, name);
     } else if (ipp_attribute_t* fallback = cupsFindDestDefault(http, dest, info, name)) {
         if (ippGetValueTag(fallback) == IPP_TAG_ENUM) {
             current = ippEnumString(name, ippGetInteger(fallback, 0));
@@ -114,11 +131,12 @@ void JobPropertiesDialog::addRow(http_t* http, cups_dest_t* dest, cups_dinfo_t* 
         auto* box = new QComboBox;
         for (int index = 0; index < ippGetCount(supported); ++index)
             box->addItem(QString::fromStdString(choiceText(supported, index, name)));
+        // Without a value of its own the queue decides: the list shows an empty
+        // line rather than a choice that is not in force.
         const QString shown = QString::fromStdString(current);
-        if (!shown.isEmpty() && box->findText(shown) < 0)
+        if (box->findText(shown) < 0)
             box->insertItem(0, shown);
-        if (!shown.isEmpty())
-            box->setCurrentIndex(box->findText(shown));
+        box->setCurrentIndex(box->findText(shown));
         control = box;
     }
     control->setObjectName(QString::fromLatin1(name));

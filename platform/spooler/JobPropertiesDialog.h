@@ -1,8 +1,10 @@
 #pragma once
 // The dialog behind DevPostDeviceModes: one row per option the queue offers, a
 // number box for a range (copies) and a list of the queue's choices otherwise,
-// each showing the value the options hold or else the queue's default. Each
-// control is named after its option, so that it can be found. First thread only.
+// each showing the value the options hold, else the queue's default, else an
+// empty line (the queue decides). Collections (media-col ...) are left out: they
+// offer no plain choices. Each control is named after its option, so that it can
+// be found. First thread only.
 
 #include "platform/spooler/DriverDataOptions.h"
 
