@@ -12,18 +12,21 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +95,28 @@ std::function<void(QWidget*)> readBox(std::string& text)
             text = message->text().toStdString();
         clickLater(box, "OK");
     };
+}
+
+QWidget* helpWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "helpWindow" && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+// The heading of the panel the help window shows; empty when it is not shown.
+std::string shownHelpPanel()
+{
+    QWidget* help = helpWindow();
+    auto* browser = help ? help->findChild<QTextBrowser*>() : nullptr;
+    return browser ? browser->toPlainText().section(QLatin1Char('\n'), 0, 0).toStdString() : std::string();
+}
+
+void closeHelp()
+{
+    if (QWidget* help = helpWindow())
+        help->hide();
 }
 
 void awaitScript(const ModalScript& script)
@@ -272,6 +297,28 @@ TEST_F(PrintOptionsDialogTest, CancelledJobPropertiesChangeNothing)
     awaitScript(script);
     EXPECT_EQ(printer.waitForJobs(1),
               std::vector<std::string>{std::string("REGEDIT4\r\n\r\n[HKEY_USERS\\Once]\r\n\r\n") + '\0'});
+}
+
+TEST_F(PrintOptionsDialogTest, HelpAndF1ShowThePrintingPanel)
+{
+    MainWindow window(1000);
+    std::vector<std::string> shown;
+    ModalScript script;
+    script.in("Print Options", [&](QWidget* dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(childWithId<QLineEdit>(dialog, 106), Qt::Key_F1);
+        shown.push_back(shownHelpPanel());
+        closeHelp();
+        QAbstractButton* help = buttonIn(dialog, "Help");
+        ASSERT_NE(help, nullptr);
+        help->click();
+        shown.push_back(shownHelpPanel());
+        closeHelp();
+        clickLater(dialog, "Cancel");
+    });
+    chooseMenuItem(window, printCommand);
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Printing", "Printing"}));
 }
 
 TEST_F(PrintOptionsDialogTest, WithoutAnyQueueOkClosesTheDialogAndPrintsNothing)
