@@ -113,10 +113,13 @@ std::string shownHelpPanel()
     return browser ? browser->toPlainText().section(QLatin1Char('\n'), 0, 0).toStdString() : std::string();
 }
 
-void closeHelp()
+// Closes the help window and gives the keys back to window, as a user's click does.
+void closeHelp(QWidget* window)
 {
     if (QWidget* help = helpWindow())
         help->hide();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 void awaitScript(const ModalScript& script)
@@ -308,12 +311,12 @@ TEST_F(PrintOptionsDialogTest, HelpAndF1ShowThePrintingPanel)
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(childWithId<QLineEdit>(dialog, 106), Qt::Key_F1);
         shown.push_back(shownHelpPanel());
-        closeHelp();
+        closeHelp(dialog);
         QAbstractButton* help = buttonIn(dialog, "Help");
         ASSERT_NE(help, nullptr);
         help->click();
         shown.push_back(shownHelpPanel());
-        closeHelp();
+        closeHelp(dialog);
         clickLater(dialog, "Cancel");
     });
     chooseMenuItem(window, printCommand);
