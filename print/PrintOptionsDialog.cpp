@@ -71,6 +71,8 @@ PrintOptionsDialog::PrintOptionsDialog(unsigned long frameId, MainWindow* owner)
         allBranchesRadio_.select();
     }
 
+    // In the dialog's font, so that the dialog opens wide enough for every column.
+    printerList_.fitColumnsToContents();
     canvas_.addToCell(&printerGroup_, 2, 2, 4, 4);
     canvas_.addToCell(&printerList_, 3, 4, 2, 1);
     canvas_.addToCell(&rangeGroup_, 2, 6, 4, 6);

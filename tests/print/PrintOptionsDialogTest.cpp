@@ -14,6 +14,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -41,6 +43,10 @@ struct Shown {
     std::string currentPrinter;
     std::string okText;
     bool okHasFocus = false;
+    // Every column of the printer list lies within it, with nothing to scroll to,
+    // and is wide enough for its texts.
+    bool everyColumnShown = false;
+    bool everyTextWhole = false;
 };
 
 template <class Widget>
@@ -64,6 +70,14 @@ Shown look(QWidget* dialog)
         const QModelIndex current = list->currentIndex();
         if (current.isValid())
             shown.currentPrinter = current.siblingAtColumn(1).data().toString().toStdString();
+        shown.everyColumnShown = list->header()->length() <= list->viewport()->width();
+        const QFontMetrics metrics(list->font());
+        shown.everyTextWhole = true;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            for (int column = 1; column < list->model()->columnCount(); ++column)
+                shown.everyTextWhole = shown.everyTextWhole &&
+                                       metrics.horizontalAdvance(list->model()->index(row, column).data().toString()) <
+                                           list->header()->sectionSize(column);
     }
     if (QAbstractButton* ok = buttonIn(dialog, "Ok")) {
         shown.okText = ok->text().toStdString();
@@ -157,6 +171,8 @@ TEST_F(PrintOptionsDialogTest, WithNoKeySelectedAllStandardBranchesIsChosenAndTh
     EXPECT_EQ(shown.path, "");
     EXPECT_EQ(shown.printers, 2);
     EXPECT_EQ(shown.currentPrinter, "Office");
+    EXPECT_TRUE(shown.everyColumnShown);
+    EXPECT_TRUE(shown.everyTextWhole);
     EXPECT_EQ(shown.okText, "&Ok");
     EXPECT_TRUE(shown.okHasFocus);
     EXPECT_TRUE(jobTitles("Office").empty());

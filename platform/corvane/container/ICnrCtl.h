@@ -136,6 +136,12 @@ public:
     // The column at point (in the container window's coordinates, as
     // ICnrMenuEvent::mousePosition gives it); null over no column.
     IContainerColumn* columnUnderPoint(const IPoint& point) const;
+    // Widens each details-view column to what its heading and the texts of its
+    // records need in the current font; never narrows one.
+    ICnrCtl& fitColumnsToContents();
+    // In the details view, as wide as all its columns, so that a canvas gives it
+    // room to show them; otherwise no minimum of its own.
+    ISize calcMinimumSize() const override;
     // Offers the owner-drawn headings and cells to the draw handlers.
     ICnrCtl& enableDrawItem(bool enable = true);
     bool isDrawItemEnabled() const { return drawItem_; }
