@@ -17,7 +17,7 @@ namespace {
 constexpr int jobTimeout = 30000;
 
 struct SpoolSession {
-    CupsConnection connection{jobTimeout};
+    CupsConnection connection{jobTimeout, CupsConnection::eachAnswer};
     std::string queue;
     JobOptions options;
     int jobId = 0;

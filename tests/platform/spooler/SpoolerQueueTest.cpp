@@ -1,12 +1,16 @@
 #include "platform/spooler/DriverDataOptions.h"
 #include "platform/spooler/Spooler.h"
 #include "tests/support/PrivateScheduler.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SocketPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -136,6 +140,28 @@ TEST(SpoolerWithoutScheduler, EnumerationFailsAtOnce)
         setenv("CUPS_SERVER", saved.c_str(), 1);
     else
         unsetenv("CUPS_SERVER");
+    EXPECT_EQ(result, NERR_SpoolerNotLoaded);
+    EXPECT_EQ(total, 0u);
+}
+
+TEST(SpoolerWithSilentScheduler, EnumerationGivesUpAsWithoutAScheduler)
+{
+    // A scheduler that takes the connection and never answers.
+    const ScratchFolder folder;
+    const std::string path = folder.file("silent.sock");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    setenv("CUPS_SERVER", path.c_str(), 1);
+
+    unsigned long returned = 0, total = 0, needed = 0;
+    const SPLERR result = SplEnumQueue(nullptr, 6, nullptr, 0, &returned, &total, &needed, nullptr);
+    close(listener);
     EXPECT_EQ(result, NERR_SpoolerNotLoaded);
     EXPECT_EQ(total, 0u);
 }
