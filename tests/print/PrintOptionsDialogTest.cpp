@@ -340,6 +340,25 @@ TEST_F(PrintOptionsDialogTest, HelpAndF1ShowThePrintingPanel)
     EXPECT_EQ(shown, (std::vector<std::string>{"Printing", "Printing"}));
 }
 
+TEST_F(PrintOptionsDialogTest, ClosingTheFrameEndsTheDialogAndPrintsNothing)
+{
+    writeKey("HKEY_USERS\\Closed");
+    MainWindow window(1000);
+    selectKey(window, "My Computer\\HKEY_USERS\\Closed");
+    ModalScript script;
+    script.in("Print Options", [&](QWidget* dialog) {
+        // As the title bar's close button does.
+        QMetaObject::invokeMethod(dialog, &QWidget::close, Qt::QueuedConnection);
+    });
+    ModalAnswerer answerer("OK");
+    chooseMenuItem(window, printCommand);
+    ASSERT_TRUE(script.done());
+    processQueuedEvents();
+    EXPECT_EQ(answerer.answered(), 0);
+    EXPECT_TRUE(jobTitles("Office").empty());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+}
+
 TEST_F(PrintOptionsDialogTest, WithoutAnyQueueOkClosesTheDialogAndPrintsNothing)
 {
     ASSERT_TRUE(scheduler.removeQueue("Office"));
