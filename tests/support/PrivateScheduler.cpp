@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -99,6 +100,9 @@ PrivateScheduler::PrivateScheduler()
     const std::string files = folder_ + "/cups-files.conf";
     pid_ = fork();
     if (pid_ == 0) {
+        // A test killed before its destructor runs (a timeout, a crash) takes its
+        // scheduler with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execl(cupsd.c_str(), cupsd.c_str(), "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -4,7 +4,8 @@
 // and listens only on a Unix socket there; CUPS_SERVER names that socket while the
 // object lives. Queues are raw socket queues (no driver) on a loopback port, where
 // a SocketPrinter receives what they print. The scheduler is stopped and its
-// folder removed when the object goes, also when a test fails.
+// folder removed when the object goes, also when a test fails; a test process
+// that is killed stops its scheduler too.
 //
 //     PrivateScheduler scheduler;
 //     SocketPrinter printer;
