@@ -62,7 +62,7 @@ protected:
 TEST_F(SpoolerJobTest, RawDocumentReachesThePrinterByteForByte)
 {
     std::vector<unsigned char> block = driverData({});
-    const std::string text("REGEDIT4\r\n\r\n[HKEY_USERS\\a]\r\nx=1\r\n\r\n\0", 40);
+    const std::string text = std::string("REGEDIT4\r\n\r\n[HKEY_USERS\\a]\r\nx=1\r\n\r\n") + '\0';
     const HSPL spool = open("Office", block);
     ASSERT_NE(spool, 0u);
     ASSERT_TRUE(SplQmStartDoc(spool, "HKEY_USERS\\a"));
