@@ -26,13 +26,13 @@ bool MainCommandHandler::command(ICommandEvent& event)
         PrintOptionsDialog dialog(WindowId::printOptions, mainWindow_);
         break;
     }
+    case CommandId::find: mainWindow_->find(true); break;
+    case CommandId::findNext: mainWindow_->find(false); break;
     // The dialogs and the profile files bring these.
     case CommandId::importRegistryFile:
     case CommandId::exportRegistryFile:
     case CommandId::openProfile:
     case CommandId::closeProfile:
-    case CommandId::find:
-    case CommandId::findNext:
     case CommandId::programInformation: break;
     case CommandId::newKey: targetView()->newKey(); break;
     case CommandId::newStringValue: targetView()->newValue(ValueTypeString); break;

@@ -5,6 +5,7 @@
 
 #include "tests/support/CommandRecorder.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/ui/support/WatchedMainWindow.h"
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
@@ -88,7 +89,8 @@ TEST_F(MainWindowHandlingTest, theMenusShowTheKeysOfTheirItems)
 
 TEST_F(MainWindowHandlingTest, aShownKeyStillSendsItsCommandOnce)
 {
-    MainWindow window(1000);
+    // Watched, so that Ctrl+F opens no Find window that would wait for an answer.
+    WatchedMainWindow window;
     CommandRecorder spy;
     spy.handleEventsFor(&window);
     activate(window);
@@ -104,6 +106,7 @@ TEST_F(MainWindowHandlingTest, aShownKeyStillSendsItsCommandOnce)
 
     EXPECT_EQ(spy.commands, (std::vector<unsigned long>{2005, 2029, 2020}));
     EXPECT_EQ(answerer.titles(), std::vector<IString>{"Print Options"});
+    EXPECT_EQ(window.finds, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainWindowHandlingTest, f1OnADisabledMenuItemShowsThatItemsPanel)

@@ -92,6 +92,26 @@ TEST_F(DialogControlsTest, cellsHoldTheirSizesAndOnlyExpandableOnesGrow)
     EXPECT_GE(wide.widget()->width(), 325);
 }
 
+TEST_F(DialogControlsTest, aStaticTextAcrossCellsBesideAWiderRowIsShownWithinTheCanvas)
+{
+    // An icon, a text over three cells, and below them a row of buttons over four.
+    IIconControl icon(10, &canvas, &canvas);
+    IStaticText text(11, &canvas, &canvas);
+    ISetCanvas row(12, &canvas, &canvas);
+    IPushButton button(13, &row, &row);
+    text.setText("A text wider than the button row below it");
+    button.setText("Cancel");
+    canvas.addToCell(&icon, 2, 2).addToCell(&text, 4, 2, 3, 1).addToCell(&row, 2, 4, 4, 1);
+    frame.sizeToClient();
+    frame.show();
+    QCoreApplication::processEvents();
+
+    auto* label = static_cast<QLabel*>(text.widget());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(label->x() + label->width(), canvas.widget()->width());
+    EXPECT_LE(icon.widget()->x() + icon.widget()->width(), label->x());
+}
+
 TEST_F(DialogControlsTest, aSetCanvasLinesUpItsChildrenInTheOrderMade)
 {
     ISetCanvas row(104, &canvas, &canvas);
