@@ -12,6 +12,7 @@ enum : unsigned long {
     statusLine = 1002,
     keyTree = 1003,
     valueList = 1004,
+    printOptions = 1010,
     binaryEditor = 1011,
     dwordEditor = 1012,
     stringEditor = 1013,
@@ -122,6 +123,24 @@ enum : unsigned long {
 };
 }
 
+// The windows of the Print Options dialog, by their ids inside its frame.
+namespace PrintOptionsId {
+enum : unsigned long {
+    canvas = 100,
+    printerGroup = 101,
+    printerList = 102,
+    rangeGroup = 103,
+    allBranchesRadio = 104,
+    selectedRadio = 105,
+    pathEntry = 106,
+    buttonRow = 107,
+    okButton = 108,
+    cancelButton = 109,
+    jobPropertiesButton = 110,
+    helpButton = 111,
+};
+}
+
 namespace IconId {
 enum : unsigned long {
     program = 1000,
@@ -133,6 +152,8 @@ enum : unsigned long {
     otherValue = 11005,
     computer = 11006,
     profile = 11007,
+    localPrinter = 11008,
+    remotePrinter = 11009,
 };
 }
 
@@ -188,6 +209,7 @@ enum : unsigned long {
     modifyText = 10141,
     splitHorizontalText = 10145,
     splitVerticalText = 10146,
+    invalidBranchText = 10153,
     exportFailedText = 10173,
     exportOfText = 10174,
     importOfText = 10175,
@@ -195,6 +217,23 @@ enum : unsigned long {
     exportTitle = 10177,
     importTitle = 10178,
     importFailedText = 10179,
+    printOptionsTitle = 10180,
+    selectPrinterText = 10181,
+    printOkText = 10182,
+    printCancelText = 10183,
+    jobPropertiesText = 10184,
+    printerNameHeading = 10185,
+    printerStatusHeading = 10186,
+    printerTypeHeading = 10187,
+    printerWhereHeading = 10188,
+    printerCommentsHeading = 10189,
+    printRangeText = 10190,
+    allBranchesText = 10191,
+    selectedBranchText = 10192,
+    defaultQueueText = 10193,
+    readyText = 10194,
+    pausedText = 10195,
+    pendingText = 10196,
     printTitle = 10197,
     spooledText = 10198,
     printFailedText = 10199,
@@ -210,6 +249,7 @@ enum : unsigned long {
     findFinishedText = 10209,
     searchingText = 10210,
     findHelpText = 10211,
+    helpButtonText = 10211,
     usageErrorText = 10230,
     firstUsageLine = 10231,
     lastUsageLine = 10237,

@@ -58,6 +58,8 @@ public:
     // True when the window or one of its parts has the input focus.
     bool hasFocus() const;
     IWindow& setFont(const IFont& font);
+    // Raises the window above its siblings, so that it is drawn over them.
+    IWindow& positionOnSiblings();
     // The font the window draws with (its own or its parent's).
     IFont font() const;
     // Whether Tab and Backtab stop at the window.

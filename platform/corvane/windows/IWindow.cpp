@@ -105,6 +105,13 @@ IWindow& IWindow::setFont(const IFont& font)
     return *this;
 }
 
+IWindow& IWindow::positionOnSiblings()
+{
+    if (QWidget* own = widget())
+        own->raise();
+    return *this;
+}
+
 IFont IWindow::font() const
 {
     const QWidget* own = widget();
