@@ -359,6 +359,29 @@ TEST_F(PrintOptionsDialogTest, ClosingTheFrameEndsTheDialogAndPrintsNothing)
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
 }
 
+TEST_F(PrintOptionsDialogTest, EscapeEndsTheDialogAndPrintsNothing)
+{
+    writeKey("HKEY_USERS\\Escaped");
+    MainWindow window(1000);
+    selectKey(window, "My Computer\\HKEY_USERS\\Escaped");
+    ModalScript script;
+    script.in("Print Options", [&](QWidget* dialog) {
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused && focused->window() == dialog ? focused : dialog, Qt::Key_Escape);
+            },
+            Qt::QueuedConnection);
+    });
+    ModalAnswerer answerer("OK");
+    chooseMenuItem(window, printCommand);
+    ASSERT_TRUE(script.done());
+    processQueuedEvents();
+    EXPECT_EQ(answerer.answered(), 0);
+    EXPECT_TRUE(jobTitles("Office").empty());
+}
+
 TEST_F(PrintOptionsDialogTest, WithoutAnyQueueOkClosesTheDialogAndPrintsNothing)
 {
     ASSERT_TRUE(scheduler.removeQueue("Office"));
