@@ -1,0 +1,274 @@
+#include "platform/corvane/windows/IFileDialog.h"
+
+#include "platform/corvane/windows/FileDialogTemplate.h"
+#include "platform/corvane/windows/FrameWidget.h"
+#include "platform/corvane/windows/IFileDialogHandler.h"
+#include "platform/corvane/windows/IWindowEvent.h"
+#include "platform/corvane/windows/WindowLink.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString fromUtf8(const IString& text)
+{
+    return QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
+}
+
+// "~" marks a mnemonic in the program's texts, "&" in Qt's; a literal "&" is doubled.
+QString withMnemonic(const char* text)
+{
+    QString shown = QString::fromUtf8(text);
+    shown.replace(u'&', QStringLiteral("&&"));
+    shown.replace(u'~', u'&');
+    return shown;
+}
+
+// Qt's file dialog, embedded: OK and Cancel end at finish instead of closing it,
+// so that a refused file leaves it as it is.
+class EmbeddedFileDialog : public QFileDialog {
+public:
+    explicit EmbeddedFileDialog(QWidget* parent) : QFileDialog(parent) { setWindowFlags(Qt::Widget); }
+
+    std::function<void(bool accepted)> onDone;
+
+protected:
+    void done(int result) override
+    {
+        if (onDone)
+            onDone(result == QDialog::Accepted);
+    }
+};
+
+// Splits a proposed name into its folder and what follows the last "/".
+void propose(QFileDialog& dialog, const IString& proposed)
+{
+    const QString name = fromUtf8(proposed);
+    if (name.isEmpty())
+        return;
+    const qsizetype slash = name.lastIndexOf(u'/');
+    if (slash >= 0)
+        dialog.setDirectory(slash == 0 ? QStringLiteral("/") : name.left(slash));
+    const QString file = name.mid(slash + 1);
+    if (file.contains(u'*') || file.contains(u'?'))
+        dialog.setNameFilter(file);
+    else if (!file.isEmpty())
+        dialog.selectFile(file);
+}
+
+} // namespace
+
+IFileDialog::Settings& IFileDialog::Settings::setTitle(const IString& title)
+{
+    title_ = title;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setOKButtonText(const IString& text)
+{
+    okText_ = text;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setFileName(const IString& name)
+{
+    fileName_ = name;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setOpenDialog()
+{
+    saveAs_ = false;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setSaveAsDialog()
+{
+    saveAs_ = true;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setDialogTemplate(unsigned long templateId)
+{
+    template_ = templateId;
+    return *this;
+}
+
+IFileDialog::IFileDialog(IWindow*, IWindow* owner, IFileDialogHandler* handler, const Settings& settings,
+                         unsigned long style)
+    : IFrameWindow(settings.dialogTemplate(), owner), handler_(handler)
+{
+    build(settings, style);
+    if (handler_)
+        handler_->handleEventsFor(this);
+    if (WindowLink* link = WindowLink::of(this)) {
+        IWindowEvent starting(this, initDialog);
+        link->dispatch(starting);
+    }
+    centerOnOwner();
+    showModally();
+}
+
+IFileDialog::~IFileDialog()
+{
+    if (handler_)
+        handler_->stopHandlingEventsFor(this);
+}
+
+void IFileDialog::build(const Settings& settings, unsigned long style)
+{
+    auto* frame = static_cast<FrameWidget*>(widget());
+    frame->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    auto* content = new QWidget(frame->centralWidget());
+    auto* layout = new QVBoxLayout(content);
+    auto* files = new EmbeddedFileDialog(content);
+    files->setOption(QFileDialog::DontUseNativeDialog);
+    files->setOption(QFileDialog::DontConfirmOverwrite);
+    files->setFileMode(QFileDialog::AnyFile);
+    files->setAcceptMode(settings.isSaveAsDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Patterns match names in any letter case.
+    files->setFilter(files->filter() & ~QDir::CaseSensitive);
+    layout->addWidget(files);
+
+    const FileDialogTemplate* shape = fileDialogTemplate(settings.dialogTemplate());
+    if (shape) {
+        setTitle(shape->title);
+        files->setLabelText(QFileDialog::FileName, withMnemonic(shape->fileNameLabel));
+        files->setLabelText(QFileDialog::FileType, withMnemonic(shape->fileTypeLabel));
+        files->setLabelText(QFileDialog::LookIn, withMnemonic(shape->directoryLabel));
+    }
+    if (!settings.title().isEmpty())
+        setTitle(settings.title());
+    if (!settings.okButtonText().isEmpty())
+        files->setLabelText(QFileDialog::Accept, withMnemonic(settings.okButtonText().c_str()));
+    files->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
+    propose(*files, settings.fileName());
+
+    if (auto* buttons = files->findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Open) ? buttons->button(QDialogButtonBox::Open)
+                                                                      : buttons->button(QDialogButtonBox::Save)) {
+            const bool isDefault = !shape || shape->okIsDefault;
+            ok->setAutoDefault(isDefault);
+            ok->setDefault(isDefault);
+        }
+        if (style & helpButton) {
+            QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+            // Help asks for the same help as F1 in the dialog.
+            QObject::connect(help, &QPushButton::clicked, frame, [frame] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+                QApplication::sendEvent(frame, &press);
+                QApplication::sendEvent(frame, &release);
+            });
+        }
+    }
+    if (settings.isSaveAsDialog() && !(style & enableFileList))
+        for (QAbstractItemView* list : files->findChildren<QAbstractItemView*>(QStringLiteral("listView")))
+            list->setEnabled(false);
+
+    if (shape && !shape->controls.empty()) {
+        auto* area = new QWidget(content);
+        addTemplateControls(area, shape->id);
+        layout->addWidget(area);
+    }
+    files->onDone = [this, files](bool accepted) {
+        const QStringList chosen = files->selectedFiles();
+        finish(accepted, accepted && !chosen.isEmpty() ? IString(chosen.first().toStdString()) : IString());
+    };
+    frame->body()->addWidget(content);
+    frame->resize(frame->sizeHint());
+}
+
+void IFileDialog::addTemplateControls(QWidget* area, unsigned long templateId)
+{
+    const FileDialogTemplate* shape = fileDialogTemplate(templateId);
+    const QFontMetrics metrics(area->font());
+    // Dialog units: a quarter of the average character width, an eighth of its height.
+    const auto across = [&](int units) { return units * metrics.averageCharWidth() / 4; };
+    const auto up = [&](int units) { return units * metrics.height() / 8; };
+    int width = 0, height = 0;
+    for (const FileDialogControl& control : shape->controls) {
+        width = std::max(width, across(control.x + control.width));
+        height = std::max(height, up(control.y + control.height));
+    }
+    // Margins of four units on the right and at the top, as on the left and below.
+    width += across(4);
+    height += up(4);
+    area->setFixedHeight(height);
+    area->setMinimumWidth(width);
+
+    for (const FileDialogControl& control : shape->controls) {
+        QWidget* made = nullptr;
+        switch (control.kind) {
+        case FileDialogControl::groupBox: made = new QGroupBox(withMnemonic(control.text), area); break;
+        case FileDialogControl::radioButton: made = new QRadioButton(withMnemonic(control.text), area); break;
+        case FileDialogControl::entryField: made = new QLineEdit(QString::fromUtf8(control.text), area); break;
+        }
+        made->setObjectName(QString::number(control.id));
+        const int controlHeight = std::max(up(control.height), made->sizeHint().height());
+        made->setGeometry(across(control.x), height - up(control.y) - controlHeight, across(control.width),
+                          controlHeight);
+        controls_[control.id] = made;
+    }
+}
+
+void IFileDialog::finish(bool accepted, const IString& file)
+{
+    if (accepted && handler_ && !handler_->checkChosenFile(file, *this))
+        return;
+    pressedOK_ = accepted;
+    fileName_ = accepted ? file : IString();
+    dismiss(accepted ? 1 : 0);
+}
+
+bool IFileDialog::isSelected(unsigned long controlId) const
+{
+    const auto found = controls_.find(controlId);
+    auto* button = found == controls_.end() ? nullptr : qobject_cast<QRadioButton*>(found->second);
+    return button && button->isChecked();
+}
+
+IFileDialog& IFileDialog::select(unsigned long controlId)
+{
+    const auto found = controls_.find(controlId);
+    if (auto* button = found == controls_.end() ? nullptr : qobject_cast<QRadioButton*>(found->second))
+        button->setChecked(true);
+    return *this;
+}
+
+IString IFileDialog::controlText(unsigned long controlId) const
+{
+    const auto found = controls_.find(controlId);
+    if (auto* entry = found == controls_.end() ? nullptr : qobject_cast<QLineEdit*>(found->second))
+        return IString(entry->text().toStdString());
+    return IString();
+}
+
+IFileDialog& IFileDialog::setControlText(unsigned long controlId, const IString& text)
+{
+    const auto found = controls_.find(controlId);
+    if (auto* entry = found == controls_.end() ? nullptr : qobject_cast<QLineEdit*>(found->second))
+        entry->setText(fromUtf8(text));
+    return *this;
+}
+
+IFileDialog& IFileDialog::setTextLimit(unsigned long controlId, unsigned long characters)
+{
+    const auto found = controls_.find(controlId);
+    if (auto* entry = found == controls_.end() ? nullptr : qobject_cast<QLineEdit*>(found->second))
+        entry->setMaxLength(static_cast<int>(characters));
+    return *this;
+}
