@@ -21,12 +21,12 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case CommandId::splitBar: mainWindow_->toggleSplitOrientation(); break;
     case CommandId::refresh: mainWindow_->refreshTree(); break;
     case CommandId::generalHelp: mainWindow_->helpWindow.show(HelpId::generalHelpPanel); break;
-    // The dialogs and the profile files bring these.
-    case CommandId::importRegistryFile:
-    case CommandId::exportRegistryFile:
+    case CommandId::importRegistryFile: mainWindow_->showImportDialog(); break;
+    case CommandId::exportRegistryFile: mainWindow_->showExportDialog(); break;
+    case CommandId::openProfile: mainWindow_->showOpenProfileDialog(); break;
+    case CommandId::closeProfile: mainWindow_->closeSelectedProfile(); break;
+    // The dialogs bring these.
     case CommandId::print:
-    case CommandId::openProfile:
-    case CommandId::closeProfile:
     case CommandId::find:
     case CommandId::findNext:
     case CommandId::programInformation: break;

@@ -49,6 +49,18 @@ public:
     // when "My Computer" is collapsed; the wait pointer shows meanwhile.
     virtual void refreshTree();
 
+    // The file commands. Each runs its file dialog and returns when the dialog has
+    // closed; an export or import goes on in a thread of its own and reports
+    // through a NotifyEvent. The dialogs remember the folder of the chosen file.
+    void showExportDialog();
+    void showImportDialog();
+    void showOpenProfileDialog();
+    // Removes the cursored record when it is a profile file, closing the file.
+    void closeSelectedProfile();
+    // Opens file as a profile and shows it at the top of the tree, its path in
+    // double quotes, with its applications; 0 when it does not open as a profile.
+    int addProfileToTree(const IString& file);
+
     // Saves the settings, then asks the frame to close.
     IFrameWindow& close() override;
     // Shows pointer on the desktop at once, then over the frame.
