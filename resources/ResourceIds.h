@@ -12,6 +12,28 @@ enum : unsigned long {
     statusLine = 1002,
     keyTree = 1003,
     valueList = 1004,
+    binaryEditor = 1011,
+    dwordEditor = 1012,
+    stringEditor = 1013,
+};
+}
+
+// The windows of the value editors, by their ids inside the editor's frame.
+namespace EditorId {
+enum : unsigned long {
+    canvas = 1,
+    nameLabel = 100,
+    nameField = 101,
+    dataLabel = 102,
+    dataControl = 103,
+    buttonRow = 104,
+    okButton = 105,
+    cancelButton = 106,
+    helpButton = 107,
+    dwordEntry = 200,
+    hexadecimalButton = 201,
+    decimalButton = 202,
+    baseGroup = 204,
 };
 }
 
@@ -110,6 +132,17 @@ enum : unsigned long {
 
 namespace StringId {
 enum : unsigned long {
+    okText = 200,
+    cancelText = 201,
+    helpText = 202,
+    hexadecimalText = 203,
+    decimalText = 204,
+    baseText = 205,
+    nameText = 206,
+    dataText = 207,
+    binaryEditorTitle = 208,
+    stringEditorTitle = 209,
+    dwordEditorTitle = 210,
     statusLineFace = 10001,
     statusLineSize = 10002,
     viewFace = 10003,

@@ -2,7 +2,7 @@
 // Ends a view's in-place edit from the keyboard: Tab, back-tab, Enter and New-line
 // in the edit window finish the edit as if the user had clicked elsewhere.
 
-#include "platform/corvane/container/IKeyboardHandler.h"
+#include "platform/corvane/windows/IKeyboardHandler.h"
 
 class RegistryView;
 

@@ -55,11 +55,12 @@ TEST_F(ImportDialogTest, aFinishedImportIsReportedAndTheTreeIsRebuiltWithTheImpo
     EXPECT_EQ(answerer->titles()[0], "Import Registry File");
     EXPECT_EQ(answerer->titles()[1], "Import File Notification");
     EXPECT_EQ(answerer->texts()[1], "The import of" + file + " has completed sucessfully.");
-    EXPECT_TRUE(keyExists("HKEY_USERS\\ann\\Mail"));
+    EXPECT_TRUE(eventually([] { return keyExists("HKEY_USERS\\ann\\Mail"); }));
     // The rebuilt tree shows the new keys with "My Computer" open.
     ASSERT_TRUE(eventually([&] { return row("My Computer\\HKEY_USERS\\carl").isValid(); }));
     EXPECT_TRUE(view()->isExpanded(row("My Computer")));
-    EXPECT_TRUE(hasExpansionButton("My Computer\\HKEY_USERS\\ann"));
+    // The level below is read in the background.
+    EXPECT_TRUE(eventually([&] { return hasExpansionButton("My Computer\\HKEY_USERS\\ann"); }));
     EXPECT_EQ(setting("Export File Path"), folderPath());
 }
 
@@ -140,8 +141,9 @@ TEST_F(ImportDialogTest, twoImportsStartedOneAfterTheOtherBothReport)
     texts.sort();
     EXPECT_EQ(texts, QStringList({"The import of" + first + " has completed sucessfully.",
                                   "The import of" + second + " has completed sucessfully."}));
-    EXPECT_TRUE(keyExists("HKEY_USERS\\ann\\One"));
-    EXPECT_TRUE(keyExists("HKEY_USERS\\ann\\Two"));
+    // Another thread's writes reach this thread a moment later.
+    EXPECT_TRUE(eventually([] { return keyExists("HKEY_USERS\\ann\\One"); }));
+    EXPECT_TRUE(eventually([] { return keyExists("HKEY_USERS\\ann\\Two"); }));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // When the key tree gains the input focus, its cursored record is selected again.
 
-#include "platform/corvane/container/IFocusHandler.h"
+#include "platform/corvane/windows/IFocusHandler.h"
 
 class KeyTree;
 

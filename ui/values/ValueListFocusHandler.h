@@ -2,7 +2,7 @@
 // Gaining the focus brings the menu bar in line with the value list's selected
 // value; losing it changes nothing.
 
-#include "platform/corvane/container/IFocusHandler.h"
+#include "platform/corvane/windows/IFocusHandler.h"
 
 class ValueList;
 

@@ -2,7 +2,7 @@
 // Every size change of the value list takes its column metrics afresh, so the
 // Data column is refitted to the new width at the next draw.
 
-#include "platform/corvane/container/IResizeHandler.h"
+#include "platform/corvane/windows/IResizeHandler.h"
 
 class ValueList;
 

@@ -1,5 +1,6 @@
 #include "ui/window/MainCommandHandler.h"
 
+#include "dialogs/AboutDialog.h"
 #include "resources/ResourceIds.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyTree.h"
@@ -25,11 +26,14 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case CommandId::exportRegistryFile: mainWindow_->showExportDialog(); break;
     case CommandId::openProfile: mainWindow_->showOpenProfileDialog(); break;
     case CommandId::closeProfile: mainWindow_->closeSelectedProfile(); break;
+    case CommandId::programInformation: {
+        const AboutDialog about(DialogId::aboutFrame, mainWindow_);
+        break;
+    }
     // The dialogs bring these.
     case CommandId::print:
     case CommandId::find:
-    case CommandId::findNext:
-    case CommandId::programInformation: break;
+    case CommandId::findNext: break;
     case CommandId::newKey: targetView()->newKey(); break;
     case CommandId::newStringValue: targetView()->newValue(ValueTypeString); break;
     case CommandId::newBinaryValue: targetView()->newValue(ValueTypeBinary); break;

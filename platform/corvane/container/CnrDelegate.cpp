@@ -6,7 +6,7 @@
 #include "platform/corvane/container/ICnrObj.h"
 #include "platform/corvane/container/IContainerColumn.h"
 #include "platform/corvane/container/IGraphicContext.h"
-#include "platform/corvane/container/KeyTranslation.h"
+#include "platform/corvane/windows/KeyTranslation.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QAbstractItemView>

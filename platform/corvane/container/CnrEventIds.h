@@ -1,6 +1,9 @@
 #pragma once
 // Ids of the events that the container control and its edit window send to their
-// handlers (IWindowEvent::eventId()).
+// handlers (IWindowEvent::eventId()). Keys, focus and size changes are the windows
+// part's own events, sent by the container in the same way.
+
+#include "platform/corvane/windows/IWindowEvent.h"
 
 namespace CnrEventIds {
 enum : unsigned long {
@@ -13,10 +16,10 @@ enum : unsigned long {
     endEdit = 0x1207,
     popUpMenu = 0x1208,
     drawItem = 0x1209,
-    keyPress = 0x120A,
-    gotFocus = 0x120B,
-    lostFocus = 0x120C,
-    resize = 0x120D,
+    keyPress = IWindowEvent::keyPress,
+    gotFocus = IWindowEvent::gotFocus,
+    lostFocus = IWindowEvent::lostFocus,
+    resize = IWindowEvent::resize,
     controlPointer = 0x120E,
 };
 }

@@ -6,10 +6,10 @@
 #include "platform/corvane/container/ICnrDrawHandler.h"
 #include "platform/corvane/container/ICnrObj.h"
 #include "platform/corvane/container/IContainerColumn.h"
-#include "platform/corvane/container/IFocusHandler.h"
 #include "platform/corvane/container/IGraphicContext.h"
-#include "platform/corvane/container/IResizeHandler.h"
-#include "platform/corvane/container/KeyTranslation.h"
+#include "platform/corvane/windows/IFocusHandler.h"
+#include "platform/corvane/windows/IResizeHandler.h"
+#include "platform/corvane/windows/KeyTranslation.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #include "platform/corvane/core/IWindow.h"
 
 #include "platform/corvane/core/PostedEvent.h"
+#include "platform/corvane/windows/ISize.h"
 
 #include <QCoreApplication>
 
@@ -26,3 +27,10 @@ bool IWindow::postEvent(const IEvent& event) const
     QCoreApplication::postEvent(receiver, new PostedEvent(event));
     return true;
 }
+
+ISize IWindow::calcMinimumSize() const
+{
+    return ISize();
+}
+
+void IWindow::childAttached(IWindow*) {}

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class IFont;
+class ISize;
 class QObject;
 class QWidget;
 
@@ -54,6 +55,13 @@ public:
     // True when the window or one of its parts has the input focus.
     bool hasFocus() const;
     IWindow& setFont(const IFont& font);
+    // The font the window draws with (its own or its parent's).
+    IFont font() const;
+    // Whether Tab and Backtab stop at the window.
+    IWindow& enableTabStop(bool tabStop = true);
+    // The smallest size the window asks for in a canvas, beyond what its widget
+    // needs anyway; the base asks for nothing more (0 x 0).
+    virtual ISize calcMinimumSize() const;
 
     // The pointer shown over the window (SPTR_ARROW unless one was set).
     IPointerHandle mousePointer() const;
@@ -67,6 +75,8 @@ protected:
     // Windows part: makes widget this window's, with its id and owner. The window
     // then owns the widget.
     void attachWidget(QWidget* widget, unsigned long id, IWindow* owner);
+    // Told when child made a widget of its own in this window; the base does nothing.
+    virtual void childAttached(IWindow* child);
 
 private:
     friend class WindowLink;

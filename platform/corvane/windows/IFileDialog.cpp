@@ -3,16 +3,16 @@
 #include "platform/corvane/windows/FileDialogTemplate.h"
 #include "platform/corvane/windows/FrameWidget.h"
 #include "platform/corvane/windows/IFileDialogHandler.h"
+#include "platform/corvane/windows/IHelpWindow.h"
 #include "platform/corvane/windows/IWindowEvent.h"
+#include "platform/corvane/windows/MnemonicText.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,15 +26,6 @@ namespace {
 QString fromUtf8(const IString& text)
 {
     return QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
-}
-
-// "~" marks a mnemonic in the program's texts, "&" in Qt's; a literal "&" is doubled.
-QString withMnemonic(const char* text)
-{
-    QString shown = QString::fromUtf8(text);
-    shown.replace(u'&', QStringLiteral("&&"));
-    shown.replace(u'~', u'&');
-    return shown;
 }
 
 // Qt's file dialog, embedded: OK and Cancel end at finish instead of closing it,
@@ -109,7 +100,7 @@ IFileDialog::Settings& IFileDialog::Settings::setDialogTemplate(unsigned long te
 
 IFileDialog::IFileDialog(IWindow*, IWindow* owner, IFileDialogHandler* handler, const Settings& settings,
                          unsigned long style)
-    : IFrameWindow(settings.dialogTemplate(), owner), handler_(handler)
+    : IFrameWindow(settings.dialogTemplate(), owner, titleBar | systemMenu | sizingBorder), handler_(handler)
 {
     build(settings, style);
     if (handler_)
@@ -131,7 +122,6 @@ IFileDialog::~IFileDialog()
 void IFileDialog::build(const Settings& settings, unsigned long style)
 {
     auto* frame = static_cast<FrameWidget*>(widget());
-    frame->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     auto* content = new QWidget(frame->centralWidget());
     auto* layout = new QVBoxLayout(content);
     auto* files = new EmbeddedFileDialog(content);
@@ -146,14 +136,14 @@ void IFileDialog::build(const Settings& settings, unsigned long style)
     const FileDialogTemplate* shape = fileDialogTemplate(settings.dialogTemplate());
     if (shape) {
         setTitle(shape->title);
-        files->setLabelText(QFileDialog::FileName, withMnemonic(shape->fileNameLabel));
-        files->setLabelText(QFileDialog::FileType, withMnemonic(shape->fileTypeLabel));
-        files->setLabelText(QFileDialog::LookIn, withMnemonic(shape->directoryLabel));
+        files->setLabelText(QFileDialog::FileName, mnemonicText(shape->fileNameLabel));
+        files->setLabelText(QFileDialog::FileType, mnemonicText(shape->fileTypeLabel));
+        files->setLabelText(QFileDialog::LookIn, mnemonicText(shape->directoryLabel));
     }
     if (!settings.title().isEmpty())
         setTitle(settings.title());
     if (!settings.okButtonText().isEmpty())
-        files->setLabelText(QFileDialog::Accept, withMnemonic(settings.okButtonText().c_str()));
+        files->setLabelText(QFileDialog::Accept, mnemonicText(settings.okButtonText()));
     files->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
     propose(*files, settings.fileName());
 
@@ -166,12 +156,13 @@ void IFileDialog::build(const Settings& settings, unsigned long style)
         }
         if (style & helpButton) {
             QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-            // Help asks for the same help as F1 in the dialog.
-            QObject::connect(help, &QPushButton::clicked, frame, [frame] {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-                QApplication::sendEvent(frame, &press);
-                QApplication::sendEvent(frame, &release);
+            // Help gives what F1 gives in the dialog, from the help of its owners.
+            QObject::connect(help, &QPushButton::clicked, frame, [this] {
+                for (IWindow* up = owner(); up; up = up->owner())
+                    if (auto* served = dynamic_cast<IFrameWindow*>(up); served && served->helpWindow()) {
+                        served->helpWindow()->showContextHelp(this, 0, nullptr);
+                        return;
+                    }
             });
         }
     }
@@ -213,8 +204,8 @@ void IFileDialog::addTemplateControls(QWidget* area, unsigned long templateId)
     for (const FileDialogControl& control : shape->controls) {
         QWidget* made = nullptr;
         switch (control.kind) {
-        case FileDialogControl::groupBox: made = new QGroupBox(withMnemonic(control.text), area); break;
-        case FileDialogControl::radioButton: made = new QRadioButton(withMnemonic(control.text), area); break;
+        case FileDialogControl::groupBox: made = new QGroupBox(mnemonicText(control.text), area); break;
+        case FileDialogControl::radioButton: made = new QRadioButton(mnemonicText(control.text), area); break;
         case FileDialogControl::entryField: made = new QLineEdit(QString::fromUtf8(control.text), area); break;
         }
         made->setObjectName(QString::number(control.id));

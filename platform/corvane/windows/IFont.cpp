@@ -12,7 +12,9 @@ QFont IFont::qtFont() const
 {
     IApplication::current().startWindowSystem();
     const QString face = QString::fromUtf8(faceName_.c_str());
-    QFont font = QFontDatabase::hasFamily(face) ? QFont(face) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = fixed_                           ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                 : QFontDatabase::hasFamily(face) ? QFont(face)
+                                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(pointSize_ > 0 ? static_cast<int>(pointSize_) : font.pointSize());
     font.setBold(bold_);
     return font;

@@ -1,6 +1,7 @@
 #pragma once
-// A font by face name and point size. A face the system does not have falls back
-// to the desktop's sans font, at the size asked for.
+// A font by face name and point size. A face the system does not have ("Helv",
+// say) falls back to the desktop's sans font, at the size asked for; with the
+// fixed-size option the font is the desktop's fixed-pitch font, whatever the face.
 
 #include "platform/corvane/core/IString.h"
 
@@ -19,6 +20,13 @@ public:
         return *this;
     }
 
+    bool isFixed() const { return fixed_; }
+    IFont& useFixedFont(bool fixed = true)
+    {
+        fixed_ = fixed;
+        return *this;
+    }
+
     // The height of the font's tallest characters, line spacing included.
     unsigned long maxCharHeight() const;
 
@@ -29,4 +37,5 @@ private:
     IString faceName_;
     unsigned long pointSize_;
     bool bold_ = false;
+    bool fixed_ = false;
 };

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 IFrameWindow::IFrameWindow(unsigned long resourceId, unsigned long style)
 {
     build(resourceId, nullptr, style);
@@ -34,6 +36,17 @@ void IFrameWindow::build(unsigned long resourceId, IWindow* owner, unsigned long
         if (modalLoop_)
             modalLoop_->quit();
     };
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    if (style & titleBar)
+        flags |= Qt::WindowTitleHint;
+    if (style & systemMenu)
+        flags |= Qt::WindowSystemMenuHint;
+    if (style & minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & maximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    frame_->setWindowFlags(flags);
+    fixedSize_ = !(style & sizingBorder);
     attachWidget(frame_, resourceId, owner);
 
     IResourceLibrary resources;
@@ -148,6 +161,14 @@ IFrameWindow& IFrameWindow::moveTo(const IPoint& position)
     return *this;
 }
 
+IFrameWindow& IFrameWindow::sizeToClient()
+{
+    frame_->adjustSize();
+    if (fixedSize_)
+        frame_->setFixedSize(frame_->size());
+    return *this;
+}
+
 IFrameWindow& IFrameWindow::centerOnOwner()
 {
     QRect area;
@@ -157,6 +178,13 @@ IFrameWindow& IFrameWindow::centerOnOwner()
         area = screen->availableGeometry();
     QRect placed = frame_->frameGeometry();
     placed.moveCenter(area.center());
+    if (QScreen* screen = frame_->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        placed.moveLeft(
+            std::clamp(placed.left(), desktop.left(), std::max(desktop.left(), desktop.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::clamp(placed.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() - placed.height() + 1)));
+    }
     frame_->move(placed.topLeft());
     return *this;
 }

@@ -17,11 +17,23 @@ public:
     enum Style : unsigned long {
         // The frame takes the icon with its own resource id.
         minimizedIcon = 0x00000001,
+        titleBar = 0x00000002,
+        systemMenu = 0x00000004,
+        minimizeButton = 0x00000010,
+        maximizeButton = 0x00000020,
+        // Without it the frame keeps the size it is given and the user cannot change it.
+        sizingBorder = 0x00000040,
+        windowList = 0x00000080,
+        // The colour of dialogs; on this desktop every frame has it already.
+        dialogBackground = 0x00000100,
         animated = 0x00400000,
     };
     // Title bar, system menu, minimize and maximize buttons, sizing border, an
     // entry in the window list.
-    static unsigned long defaultStyle() { return 0; }
+    static unsigned long defaultStyle()
+    {
+        return titleBar | systemMenu | minimizeButton | maximizeButton | sizingBorder | windowList;
+    }
 
     enum Location { belowClient };
     enum SeparatorType { none, thinLine };
@@ -54,7 +66,10 @@ public:
     IRectangle rect() const;
     IFrameWindow& sizeTo(const ISize& size);
     IFrameWindow& moveTo(const IPoint& position);
-    // Places the frame in the middle of its owner (of the screen without one).
+    // Gives the frame the size its client and extensions ask for.
+    IFrameWindow& sizeToClient();
+    // Places the frame in the middle of its owner (of the screen without one), kept
+    // within the screen.
     IFrameWindow& centerOnOwner();
 
     // Shows the frame modally, blocking its owner, until dismiss(); returns the result.
@@ -83,4 +98,5 @@ private:
     IHelpWindow* helpWindow_ = nullptr;
     class QEventLoop* modalLoop_ = nullptr;
     unsigned long result_ = 0;
+    bool fixedSize_ = false;
 };

@@ -38,11 +38,12 @@ public:
     // Shows the keys help that the frame's help handlers name.
     void showKeysHelp();
 
-private:
-    friend class HelpKeyFilter;
-    // F1 in window (the active frame) with item (a menu item id, 0 for none).
+    // The help F1 gives in window (the frame or a frame it owns) with item (a menu
+    // item id, 0 for none) and focus; false when this help does not serve window.
     bool showContextHelp(IWindow* window, unsigned long item, QWidget* focus);
 
+private:
+    friend class HelpKeyFilter;
     unsigned long table_;
     IFrameWindow* frame_;
     std::unique_ptr<HelpFile> help_;

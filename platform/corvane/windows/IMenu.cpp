@@ -3,6 +3,7 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/MenuResource.h"
+#include "platform/corvane/windows/MnemonicText.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QAction>
@@ -15,21 +16,6 @@ namespace {
 
 constexpr const char* textProperty = "corvaneText";
 constexpr const char* systemProperty = "corvaneSystemCommand";
-
-// "~" marks the mnemonic; Qt marks it with "&", so a literal "&" is doubled.
-QString qtText(const char* text)
-{
-    QString result;
-    for (const QChar ch : QString::fromUtf8(text ? text : "")) {
-        if (ch == u'&')
-            result += QStringLiteral("&&");
-        else if (ch == u'~')
-            result += u'&';
-        else
-            result += ch;
-    }
-    return result;
-}
 
 unsigned long idOf(const QAction* action)
 {
@@ -50,7 +36,7 @@ QAction* findIn(const QList<QAction*>& actions, unsigned long id)
 
 QAction* makeAction(QObject* parent, unsigned long id, const char* text, bool systemCommand)
 {
-    auto* action = new QAction(qtText(text), parent);
+    auto* action = new QAction(mnemonicText(text), parent);
     action->setData(QVariant::fromValue<qulonglong>(id));
     action->setProperty(textProperty, QByteArray(text ? text : ""));
     action->setProperty(systemProperty, systemCommand);
@@ -73,7 +59,7 @@ std::size_t fill(QWidget* menu, std::span<const MenuEntry> entries, std::size_t 
         const MenuEntry& entry = entries[i++];
         switch (entry.kind) {
         case MenuEntry::submenu: {
-            auto* submenu = new QMenu(qtText(entry.text), menu);
+            auto* submenu = new QMenu(mnemonicText(entry.text), menu);
             QAction* title = submenu->menuAction();
             title->setData(QVariant::fromValue<qulonglong>(entry.id));
             title->setProperty(textProperty, QByteArray(entry.text));
@@ -156,7 +142,7 @@ bool IMenu::isItemChecked(unsigned long id) const
 IMenu& IMenu::setText(unsigned long id, const char* text)
 {
     QAction* action = findOrThrow(id);
-    action->setText(qtText(text));
+    action->setText(mnemonicText(text));
     action->setProperty(textProperty, QByteArray(text ? text : ""));
     return *this;
 }

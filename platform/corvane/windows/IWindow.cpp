@@ -11,6 +11,8 @@
 #include <QSplitter>
 #include <QWidget>
 
+#include <algorithm>
+
 // The windows part always makes the window's widget its event receiver.
 QWidget* IWindow::widget() const
 {
@@ -23,6 +25,8 @@ void IWindow::attachWidget(QWidget* widget, unsigned long id, IWindow* owner)
     owner_ = owner;
     setEventReceiver(widget);
     link_ = new WindowLink(this, widget);
+    if (IWindow* container = parent())
+        container->childAttached(this);
 }
 
 IWindow* IWindow::parent() const
@@ -87,6 +91,20 @@ IWindow& IWindow::setFont(const IFont& font)
 {
     if (QWidget* own = widget())
         own->setFont(font.qtFont());
+    return *this;
+}
+
+IFont IWindow::font() const
+{
+    const QWidget* own = widget();
+    const QFont shown = own ? own->font() : QApplication::font();
+    return IFont(IString(shown.family().toStdString()), static_cast<unsigned long>(std::max(shown.pointSize(), 0)));
+}
+
+IWindow& IWindow::enableTabStop(bool tabStop)
+{
+    if (QWidget* own = widget())
+        own->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     return *this;
 }
 

@@ -14,6 +14,13 @@ public:
         systemCommand = 0x0021, // as command
         close = 0x0029,         // the frame is asked to close
         keysHelp = 0x022C,      // the help window asks for the keys-help panel
+        keyPress = 0x120A,      // an IKeyboardEvent
+        gotFocus = 0x120B,
+        lostFocus = 0x120C,
+        resize = 0x120D,     // an IResizeEvent
+        mouseClick = 0x1210, // an IMouseClickEvent
+        textChange = 0x1211, // the user changed a control's text
+        select = 0x1212,     // a control became the selected one of its group
     };
 
     IWindowEvent(IWindow* window, unsigned long eventId, IEventParameter parameter1 = 0, IEventParameter parameter2 = 0)

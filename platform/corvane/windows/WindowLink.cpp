@@ -4,13 +4,20 @@
 #include "platform/corvane/core/PostedEvent.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/ICommandEvent.h"
+#include "platform/corvane/windows/IFocusHandler.h"
 #include "platform/corvane/windows/IFrameWindow.h"
 #include "platform/corvane/windows/IHandler.h"
+#include "platform/corvane/windows/IMouseClickEvent.h"
+#include "platform/corvane/windows/IResizeHandler.h"
 #include "platform/corvane/windows/IWindowEvent.h"
+#include "platform/corvane/windows/KeyTranslation.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -45,6 +52,15 @@ WindowLink* WindowLink::of(const IWindow* window)
 IWindow* WindowLink::windowOf(const QWidget* widget)
 {
     return widget ? static_cast<IWindow*>(widget->property(windowProperty).value<void*>()) : nullptr;
+}
+
+void WindowLink::translateInput(QWidget* mouseWidget)
+{
+    translating_ = true;
+    if (mouseWidget && mouseWidget != parent()) {
+        mouseWidget_ = mouseWidget;
+        mouseWidget->installEventFilter(this);
+    }
 }
 
 void WindowLink::addHandler(IHandler* handler)
@@ -124,8 +140,74 @@ void WindowLink::postCommand(IWindow* window, unsigned long eventId, unsigned lo
         Qt::QueuedConnection);
 }
 
+bool WindowLink::translate(QObject* watched, QEvent* event)
+{
+    QWidget* widget = static_cast<QWidget*>(parent());
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (watched != widget)
+            return false;
+        IKeyboardEvent key = keyboardEventOf(window_, *static_cast<QKeyEvent*>(event));
+        if (!dispatch(key))
+            return false;
+        event->accept();
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The widget must still see its focus change to draw it.
+        if (watched == widget) {
+            IWindowEvent focus(window_,
+                               event->type() == QEvent::FocusIn ? IWindowEvent::gotFocus : IWindowEvent::lostFocus);
+            dispatch(focus);
+        }
+        return false;
+    }
+    case QEvent::Resize: {
+        if (watched == widget) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            IResizeEvent resized(window_, ISize(resize->oldSize().width(), resize->oldSize().height()),
+                                 ISize(resize->size().width(), resize->size().height()));
+            dispatch(resized);
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const IMouseClickEvent::MouseNumber button = mouse->button() == Qt::RightButton    ? IMouseClickEvent::button2
+                                                     : mouse->button() == Qt::MiddleButton ? IMouseClickEvent::button3
+                                                                                           : IMouseClickEvent::button1;
+        const QPoint at = mouse->position().toPoint();
+        const IPoint position(at.x(), at.y());
+        IMouseClickEvent::MouseAction action = IMouseClickEvent::press;
+        if (event->type() == QEvent::MouseButtonRelease)
+            action = IMouseClickEvent::release;
+        else if (event->type() == QEvent::MouseButtonDblClick)
+            action = IMouseClickEvent::doubleClick;
+        IMouseClickEvent clicked(window_, action, button, position);
+        bool handled = dispatch(clicked);
+        if (action == IMouseClickEvent::press) {
+            pressedButton_ = static_cast<int>(mouse->button());
+        } else if (action == IMouseClickEvent::release) {
+            const bool inside = static_cast<QWidget*>(watched)->rect().contains(at);
+            if (pressedButton_ == static_cast<int>(mouse->button()) && inside) {
+                IMouseClickEvent click(window_, IMouseClickEvent::click, button, position);
+                handled = dispatch(click) || handled;
+            }
+            pressedButton_ = 0;
+        }
+        return handled;
+    }
+    default: return false;
+    }
+}
+
 bool WindowLink::eventFilter(QObject* watched, QEvent* event)
 {
+    if (translating_ && (watched == parent() || watched == mouseWidget_) && translate(watched, event))
+        return true;
     if (watched != parent())
         return false;
     if (event->type() == PostedEvent::type()) {

@@ -24,6 +24,11 @@ public:
 
     IWindow* window() const { return window_; }
 
+    // From now on the widget's key presses, focus changes, size changes and mouse
+    // buttons reach the window's handlers as the class library's events; those of
+    // mouseWidget too, a part of the widget that takes the mouse for it (a viewport).
+    void translateInput(QWidget* mouseWidget = nullptr);
+
     void addHandler(IHandler* handler);
     void removeHandler(IHandler* handler);
 
@@ -47,7 +52,12 @@ protected:
 
 private:
     bool offer(IEvent& event);
+    bool translate(QObject* watched, QEvent* event);
 
     IWindow* window_;
     std::vector<IHandler*> handlers_;
+    bool translating_ = false;
+    QWidget* mouseWidget_ = nullptr;
+    // The button pressed inside the window, for the click its release makes.
+    int pressedButton_ = 0;
 };

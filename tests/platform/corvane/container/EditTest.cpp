@@ -4,7 +4,7 @@
 
 #include "platform/corvane/container/ICnrEditHandler.h"
 #include "platform/corvane/container/IContainerColumn.h"
-#include "platform/corvane/container/IKeyboardHandler.h"
+#include "platform/corvane/windows/IKeyboardHandler.h"
 
 #include <QApplication>
 #include <QLineEdit>

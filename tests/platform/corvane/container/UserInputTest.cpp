@@ -5,8 +5,8 @@
 
 #include "platform/corvane/container/ICnrHandler.h"
 #include "platform/corvane/container/ICnrMenuHandler.h"
-#include "platform/corvane/container/IFocusHandler.h"
-#include "platform/corvane/container/IKeyboardHandler.h"
+#include "platform/corvane/windows/IFocusHandler.h"
+#include "platform/corvane/windows/IKeyboardHandler.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

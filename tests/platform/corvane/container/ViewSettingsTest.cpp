@@ -3,9 +3,9 @@
 #include "tests/platform/corvane/container/ContainerFixture.h"
 
 #include "platform/corvane/container/ControlPointerHandler.h"
-#include "platform/corvane/container/IResizeHandler.h"
 #include "platform/corvane/windows/IFont.h"
 #include "platform/corvane/windows/IFrameWindow.h"
+#include "platform/corvane/windows/IResizeHandler.h"
 #include "platform/corvane/windows/WinPointer.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #pragma once
-// Told when a window of the container library gains or loses the input focus.
+// Told when a window gains or loses the input focus. The focus change happens
+// whatever the callbacks return. First thread only.
 
 #include "platform/corvane/windows/IHandler.h"
 #include "platform/corvane/windows/IWindowEvent.h"

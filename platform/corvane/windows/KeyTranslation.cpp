@@ -1,4 +1,4 @@
-#include "platform/corvane/container/KeyTranslation.h"
+#include "platform/corvane/windows/KeyTranslation.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Receives the key presses of a window of the container library (a container
-// control or its in-place edit window) before the window reacts to them. A key
-// reported as handled does nothing more.
+// Receives the key presses of a window before the window reacts to them: the
+// container control, its in-place edit window and the dialog controls. A key a
+// callback reports as handled is consumed; one it leaves goes on to the window.
+// First thread only.
 
 #include "platform/corvane/core/IString.h"
 #include "platform/corvane/windows/IHandler.h"
@@ -55,7 +56,14 @@ class IKeyboardHandler : public IHandler {
 public:
     bool dispatchHandlerEvent(IEvent& event) override;
 
+    // Offers the key to the handlers of window, as if it had been pressed there;
+    // true when one of them took it.
+    static bool sendKey(IWindow* window, const IKeyboardEvent& key);
+
 protected:
     virtual bool virtualKeyPress(IKeyboardEvent& event);
     virtual bool characterKeyPress(IKeyboardEvent& event);
 };
+
+// The name the dialog controls' handlers derive from.
+using KeyboardHandlerBase = IKeyboardHandler;

@@ -1,5 +1,6 @@
 #pragma once
-// Told when a window of the container library changes size.
+// Told when a window has changed size, with its size before and after. First
+// thread only.
 
 #include "platform/corvane/windows/IHandler.h"
 #include "platform/corvane/windows/ISize.h"
@@ -22,3 +23,6 @@ public:
 protected:
     virtual bool windowResize(IResizeEvent& event);
 };
+
+// The name the dialog controls' handlers derive from.
+using ResizeHandlerBase = IResizeHandler;
