@@ -43,7 +43,8 @@ TEST_F(AboutDialogTest, opensCentredOnTheMainWindowWithTheIconLeftOfItsTextsAndC
                                          seen.textRects.push_back(placed);
                                      }
                                  }
-                                 if (QWidget* focus = QApplication::focusWidget())
+                                 // The widget that has the focus once the window is active.
+                                 if (QWidget* focus = about->focusWidget())
                                      if (auto* button = qobject_cast<QPushButton*>(focus))
                                          seen.focused = button->text();
                              },
