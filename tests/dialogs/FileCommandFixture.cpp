@@ -3,13 +3,13 @@
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QTreeView>
 
@@ -90,11 +90,5 @@ void AnyOrderAnswerer::poll()
     if (!target)
         return;
     lastSeen_ = modal;
-    QMetaObject::invokeMethod(
-        target,
-        [target = QPointer<QAbstractButton>(target)] {
-            if (target)
-                target->click();
-        },
-        Qt::QueuedConnection);
+    clickFromEventLoop(target);
 }

@@ -21,15 +21,6 @@ protected:
         openWindow();
     }
 
-    // The texts of the top-level rows, in the order shown.
-    QStringList topLevel() const
-    {
-        QStringList texts;
-        for (int i = 0; i < view()->model()->rowCount(); ++i)
-            texts << view()->model()->index(i, 0).data().toString();
-        return texts;
-    }
-
     // Imports file through the dialog and answers the boxes that follow.
     void importThroughDialog(const std::string& file, int boxes, ModalAnswerer*& answerer)
     {

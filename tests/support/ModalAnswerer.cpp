@@ -32,6 +32,17 @@ QAbstractButton* buttonLabelled(QWidget* window, const IString& label)
 
 } // namespace
 
+void clickFromEventLoop(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(
+        button,
+        [button = QPointer<QAbstractButton>(button)] {
+            if (button)
+                button->click();
+        },
+        Qt::QueuedConnection);
+}
+
 ModalAnswerer::ModalAnswerer(const IString& buttonText, int count)
     : answers_(static_cast<std::size_t>(count), ModalAnswer{buttonText, {}, {}, {}, {}})
 {
@@ -87,13 +98,5 @@ void ModalAnswerer::poll()
     texts_.emplace_back(box ? box->text().toStdString() : std::string());
     if (++next_ == answers_.size())
         timer_->stop();
-    // Clicked from the event loop: a window that the click opens runs its own loop,
-    // and this timer must be free to answer it.
-    QMetaObject::invokeMethod(
-        target,
-        [target = QPointer<QAbstractButton>(target)] {
-            if (target)
-                target->click();
-        },
-        Qt::QueuedConnection);
+    clickFromEventLoop(target);
 }

@@ -21,8 +21,14 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QTimer;
 class QWidget;
+
+// Clicks button from the event loop, once the caller has returned: a window that
+// the click opens runs its own loop, and a timer that answers windows must be
+// free to answer that one too. Nothing happens when the button is gone by then.
+void clickFromEventLoop(QAbstractButton* button);
 
 struct ModalAnswer {
     // The button that ends the answer, by its label (mnemonic marks ignored).

@@ -30,14 +30,6 @@ protected:
         openWindow();
     }
 
-    QStringList topLevel() const
-    {
-        QStringList texts;
-        for (int i = 0; i < view()->model()->rowCount(); ++i)
-            texts << view()->model()->index(i, 0).data().toString();
-        return texts;
-    }
-
     QString iniFilePath() const
     {
         for (const QString& line : settingsLines())
