@@ -6,6 +6,7 @@
 
 #include "platform/base/DosMemory.h"
 #include "platform/corvane/core/IResourceLibrary.h"
+#include "platform/keldra/Keldra.h"
 #include "platform/runtime/TextFile.h"
 
 #include <cerrno>
@@ -25,6 +26,14 @@ void report(const std::string& line)
 std::string quoted(const IString& text)
 {
     return "\"" + text.text() + "\"";
+}
+
+// Why a file could not be opened, in the words of this program's messages.
+std::string openFailure(int error)
+{
+    if (error == EISDIR)
+        return "it is a folder";
+    return std::strerror(error);
 }
 
 // The import store of the command line: it remembers the key of the section being
@@ -75,7 +84,7 @@ void exportKey(const IString& keyPath, const IString& fileName)
             if (!out.close())
                 report("cannot write file " + quoted(fileName));
         } else {
-            report("cannot open file " + quoted(fileName) + " for writing: " + std::strerror(openError));
+            report("cannot open file " + quoted(fileName) + " for writing: " + openFailure(openError));
         }
     }
     // The stream is gone before the buffer it wrote through.
@@ -88,14 +97,17 @@ void importKeys(const IString& fileName)
     CommandLineImportStore store;
     TextInputFile in(fileName);
     if (!in.isOpen()) {
-        report("cannot open file " + quoted(fileName) + " for reading: " + std::strerror(errno));
+        report("cannot open file " + quoted(fileName) + " for reading: " + openFailure(errno));
         return;
     }
     std::uint8_t flag = 0;
     IString lastLine = fileName;
     if (store.importFile(nullptr, in, &flag, lastLine))
         return;
-    if (store.lastKey.isEmpty() && !lastLine.indexOf("REGEDIT4") && !lastLine.indexOf("regedit4"))
+    char reason[256];
+    if (KeldraWriteFailure(reason, sizeof reason) > 0)
+        report(std::string("could not be written: ") + reason);
+    else if (store.lastKey.isEmpty() && !lastLine.indexOf("REGEDIT4") && !lastLine.indexOf("regedit4"))
         report("cannot import " + quoted(fileName) + ": it has no REGEDIT4 header");
     else
         report("import of " + quoted(fileName) + " stopped: key " + quoted(store.lastKey) +

@@ -16,6 +16,10 @@ namespace {
 // The header is looked for in pieces of this many characters.
 constexpr std::size_t headerPieceLength = 255;
 
+// A stream without a header within this many characters is not a registration-entries
+// file; without the bound a device such as /dev/zero would be read for ever.
+constexpr std::uint64_t longestHeaderSearch = 64u * 1024u;
+
 // Data larger than the registry takes are not read into memory: such a value is
 // passed over instead of allocating without bound.
 constexpr std::uint64_t largestValueData = 16u * 1024u * 1024u;
@@ -223,7 +227,10 @@ int RegistryServiceStore::importFile(IWindow* notifyWindow, std::istream& in, st
         }
 
         notifyImported(notifyWindow, key);
-        closeKey(key, 1);
+        // A close that fails means that what the section wrote is not in the store:
+        // going on would report success for it.
+        if (!closeKey(key, 1))
+            return 0;
         // The file that the key path opened for an application's section is not needed
         // again; left open, every section would hold one more handle.
         if (path.kind == KeyKindProfile && path.hasSubKey == 1 && !path.profileFile.isEmpty()) {
@@ -251,11 +258,19 @@ int RegistryServiceStore::readHeader(std::istream& in, IString& lastLine)
     // A long line is read in pieces; the tail of the pieces before is kept so that
     // the word is found where it straddles two of them.
     constexpr std::size_t carriedLength = 7;
+    std::uint64_t searched = 0;
     while (true) {
         std::string piece;
         std::string carried;
         bool readAny = false;
         while (true) {
+            if (searched++ == longestHeaderSearch) {
+                lastLine = IString(piece);
+                if (!holdsHeader(carried + piece))
+                    return 0;
+                skipLine(in);
+                return 1;
+            }
             int ch = cursor.take();
             if (ch == StreamCursor::end) {
                 if (!readAny)

@@ -10,8 +10,7 @@ namespace {
 
 using Connection = KeldraConnection;
 
-// The levels of a sub-key text, in a buffer reused by this thread's calls. Filled only
-// once the call has its connection: opening one may replay a journal through these calls.
+// The levels of a sub-key text, in a buffer reused by this thread's calls.
 std::vector<std::string_view>& levelsBuffer()
 {
     thread_local std::vector<std::string_view> levels;
@@ -71,20 +70,29 @@ KeldraResult openOrCreate(KeldraKey key, const char* subKey, bool create, Keldra
         if (const KeldraResult walked = call.walk(call.key(), levels, create, found); walked != KeldraSuccess)
             return walked;
     }
-    const std::string_view subKeyText = subKey ? std::string_view(subKey) : std::string_view();
-    if (call.hasChanged() && !call.changed(false, KeldraJournal::CreateKey, call.pathBelow(subKeyText)))
-        return KeldraAccessDenied;
-    std::shared_ptr<KeldraHandle> handle = call.derive(found, levels.size(), subKeyText);
+    std::shared_ptr<KeldraHandle> handle = call.derive(found, levels.size());
     *result = KeldraHandleTable::instance().add(std::move(handle));
     return KeldraSuccess;
 }
 
 KeldraResult closeKey(KeldraKey key)
 {
-    // Writes are durable when their call returns, so closing has nothing to commit.
-    if (KeldraHandleTable::predefined(key))
-        return KeldraSuccess;
-    return KeldraHandleTable::instance().remove(key) ? KeldraSuccess : KeldraBadKey;
+    const bool predefined = KeldraHandleTable::predefined(key);
+    const std::shared_ptr<KeldraHandle> handle =
+        predefined ? KeldraHandleTable::instance().find(key) : KeldraHandleTable::instance().remove(key);
+    if (!handle)
+        return KeldraBadKey;
+    std::lock_guard handleLock(handle->mutex);
+    if (const std::shared_ptr<KeldraConnection> writer = handle->writer.lock()) {
+        std::lock_guard connectionLock(writer->mutex);
+        if (writer->transaction() == handle->writerTransaction)
+            writer->commit();
+    }
+    // A predefined root stays open: its lost writes are reported once.
+    const bool lost = predefined ? handle->lost.exchange(false) : handle->lost.load();
+    if (lost)
+        handle->lostBy = 0;
+    return lost ? KeldraAccessDenied : KeldraSuccess;
 }
 
 KeldraResult deleteKey(KeldraKey key, const char* subKey)
@@ -126,8 +134,8 @@ KeldraResult deleteKey(KeldraKey key, const char* subKey)
         sqlite3_reset(statement);
     }
     connection.release(true);
-    return call.changed(true, KeldraJournal::DeleteKey, call.pathBelow(subKey ? subKey : "")) ? KeldraSuccess
-                                                                                              : KeldraAccessDenied;
+    call.changed(true);
+    return KeldraSuccess;
 }
 
 KeldraResult deleteValue(KeldraKey key, const char* name)
@@ -149,8 +157,8 @@ KeldraResult deleteValue(KeldraKey key, const char* name)
     sqlite3_reset(statement);
     if (connection.changes() == 0)
         return KeldraNotFound;
-    return call.changed(false, KeldraJournal::DeleteValue, call.handle().path, valueName(name)) ? KeldraSuccess
-                                                                                                : KeldraAccessDenied;
+    call.changed(false);
+    return KeldraSuccess;
 }
 
 KeldraResult setValue(KeldraKey key, const char* name, std::uint32_t type, const std::uint8_t* data,
@@ -163,10 +171,9 @@ KeldraResult setValue(KeldraKey key, const char* name, std::uint32_t type, const
     if (const KeldraResult started = call.start(true, true); started != KeldraSuccess)
         return started;
     const std::string_view bytes(reinterpret_cast<const char*>(data), length);
-    KeldraResult result = call.writeValue(valueText, type, bytes);
-    if (result == KeldraSuccess &&
-        !call.changed(false, KeldraJournal::SetValue, call.handle().path, valueText, type, bytes))
-        result = KeldraAccessDenied;
+    const KeldraResult result = call.writeValue(valueText, type, bytes);
+    if (result == KeldraSuccess)
+        call.changed(false);
     return result;
 }
 
@@ -380,6 +387,21 @@ KeldraResult KeldraQueryValue(KeldraKey key, const char* valueName, std::uint32_
                               std::uint8_t* data, std::uint32_t* dataLength)
 {
     return guarded([&] { return queryValue(key, valueName, type, data, dataLength); });
+}
+
+std::size_t KeldraWriteFailure(char* text, std::size_t size)
+{
+    try {
+        const std::string reason = KeldraConnection::writeFailure();
+        if (text && size > 0) {
+            const std::size_t copied = std::min(reason.size(), size - 1);
+            std::memcpy(text, reason.data(), copied);
+            text[copied] = '\0';
+        }
+        return reason.size();
+    } catch (...) {
+        return 0;
+    }
 }
 
 KeldraResult KeldraSetValue(KeldraKey key, const char* valueName, std::uint32_t, std::uint32_t type,

@@ -13,9 +13,20 @@
 // and one line on standard error names the file and the reason, once per process.
 //
 // Every thread and process of the user shares the database, and every call is atomic.
-// A write is durable against the process being killed once its call returns, and other
-// threads and processes see it within a few tens of milliseconds.
+// The data live in the database alone. Writes are grouped into transactions, and a
+// write is in the database, seen by every thread and process, at most 20 ms after its
+// call returned, at once when the handle it was made through is closed, and when the
+// process ends normally. A process killed at any moment loses at most its own writes
+// of its last 20 ms through handles still open. Two paths to one file (a symbolic
+// link) are one registry.
+//
+// A call that cannot get the write lock within the busy limit (10 s) fails with
+// KeldraAccessDenied. A write that does not reach the database (full disk, I/O error,
+// a file made read-only) is reported: when a commit fails, the next call through each
+// handle that made its writes (on the thread that made them), and that handle's close,
+// fail with KeldraAccessDenied; so does the close of a handle whose write call failed.
 
+#include <cstddef>
 #include <cstdint>
 
 using KeldraKey = std::uint32_t;
@@ -63,7 +74,8 @@ inline constexpr std::uint32_t KeldraMaxDepth = 512;
 // A sub-key text may name several levels ("A\B\C"); an empty component is refused
 // with KeldraBadParameter, and a null or empty text names the key itself.
 
-// Closing a predefined root succeeds and leaves it usable.
+// Commits what was written through key and not committed yet. Closing a predefined
+// root leaves it usable, and succeeds unless writes through it were lost.
 KeldraResult KeldraCloseKey(KeldraKey key);
 
 // Opens or creates every missing level of subKey below key.
@@ -109,6 +121,11 @@ KeldraResult KeldraQueryInfoKey(KeldraKey key, char* className, std::uint32_t* c
 // with dataLength set to the size needed and the buffer untouched.
 KeldraResult KeldraQueryValue(KeldraKey key, const char* valueName, std::uint32_t* reserved, std::uint32_t* type,
                               std::uint8_t* data, std::uint32_t* dataLength);
+
+// Why the latest write of this process that did not reach the database failed (as the
+// database engine words it): copied into text with a NUL, cut to size bytes. Returns
+// the reason's length, 0 when no write has failed.
+std::size_t KeldraWriteFailure(char* text, std::size_t size);
 
 // A null or empty name is the key's default (unnamed) value.
 KeldraResult KeldraSetValue(KeldraKey key, const char* valueName, std::uint32_t reserved, std::uint32_t type,

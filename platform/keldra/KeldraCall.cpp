@@ -26,6 +26,12 @@ KeldraCall::KeldraCall(KeldraKey key)
     connectionLock_ = std::unique_lock(connection_->mutex);
 }
 
+KeldraCall::~KeldraCall()
+{
+    if (connectionLock_ && connection_->commitWanted.exchange(false))
+        connection_->commitIfWriting();
+}
+
 void KeldraCall::bindBlob(sqlite3_stmt* statement, int index, std::string_view bytes)
 {
     // A null pointer would bind NULL; the empty name must stay an empty blob.
@@ -45,6 +51,8 @@ bool KeldraCall::step(sqlite3_stmt* statement, int& code)
     if (code == SQLITE_ROW || code == SQLITE_DONE)
         return true;
     sqlite3_reset(statement);
+    if (write_)
+        connection_->writeFailed(*handle_);
     connection_->failed();
     return false;
 }
@@ -54,9 +62,17 @@ KeldraResult KeldraCall::start(bool write, bool create)
     if (status_ != KeldraSuccess)
         return status_;
     KeldraConnection& connection = *connection_;
-    if (!connection.begin(write))
-        return KeldraAccessDenied;
     KeldraHandle& handle = *handle_;
+    if (std::uint64_t mine = connection.id(); handle.lostBy.compare_exchange_strong(mine, 0))
+        return KeldraAccessDenied;
+    write_ = write;
+    if (!connection.begin(write)) {
+        if (write)
+            connection.writeFailed(handle);
+        // Writes lost by the commit that began failing are reported by this call.
+        handle.lostBy = 0;
+        return KeldraAccessDenied;
+    }
     if (handle.root || (handle.key != 0 && handle.checkedConnection == connection.id() &&
                         handle.checkedEpoch == connection.keyEpoch())) {
         key_ = handle.key;
@@ -171,37 +187,21 @@ KeldraResult KeldraCall::walk(std::int64_t from, const std::vector<std::string_v
     // The keys made are known only once they are sure to stay.
     for (std::size_t i = firstMade; missing && i < levels.size(); ++i)
         connection.knowChild(made[i - firstMade].first, folded(levels[i]), made[i - firstMade].second);
-    if (missing) {
-        // Recorded in the journal by the caller, which knows the whole operation.
-        changed_ = true;
-        connection.changed(false);
-    }
+    if (missing)
+        changed(false);
     found = key;
     return KeldraSuccess;
 }
 
-std::string KeldraCall::pathBelow(std::string_view subKey) const
-{
-    std::string path = handle_->path;
-    if (!path.empty() && !subKey.empty())
-        path += '\\';
-    path += subKey;
-    return path;
-}
-
-bool KeldraCall::changed(bool removedKeys, KeldraJournal::Operation operation, std::string_view path,
-                         std::string_view name, std::uint32_t type, std::string_view data)
+void KeldraCall::changed(bool removedKeys)
 {
     changed_ = true;
-    connection_->changed(removedKeys);
-    return connection_->record({operation, handle_->rootCode, type, path, name, data});
+    connection_->changed(removedKeys, handle_);
 }
 
-std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t levels, std::string_view subKey) const
+std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t levels) const
 {
     auto made = std::make_shared<KeldraHandle>();
-    made->rootCode = handle_->rootCode;
-    made->path = pathBelow(subKey);
     made->key = key;
     made->depth = handle_->depth + static_cast<std::uint32_t>(levels);
     if (levels == 0) {
@@ -210,6 +210,8 @@ std::shared_ptr<KeldraHandle> KeldraCall::derive(std::int64_t key, std::size_t l
     }
     made->checkedConnection = connection_->id();
     made->checkedEpoch = connection_->keyEpoch();
+    if (changed_)
+        connection_->changed(false, made);
     return made;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/keldra/KeldraCommitter.h"
 
 #include "platform/keldra/KeldraConnection.h"
-#include "platform/keldra/KeldraJournal.h"
 
 #include <condition_variable>
 #include <thread>
@@ -19,6 +18,21 @@ public:
             thread_ = std::thread([this] { run(); });
     }
 
+    void askToCommit(KeldraConnection& waiting)
+    {
+        for (const auto& connection : alive()) {
+            if (connection.get() == &waiting || connection->path() != waiting.path())
+                continue;
+            // Only ever tried: the waiting thread holds its own mutex, and a blocking lock
+            // here could wait for a thread that waits for this one.
+            std::unique_lock busy(connection->mutex, std::try_to_lock);
+            if (busy)
+                connection->commitIfWriting();
+            else
+                connection->commitWanted = true;
+        }
+    }
+
     ~Committer()
     {
         {
@@ -31,37 +45,32 @@ public:
     }
 
 private:
+    std::vector<std::shared_ptr<KeldraConnection>> alive()
+    {
+        std::vector<std::shared_ptr<KeldraConnection>> found;
+        std::lock_guard lock(mutex_);
+        std::erase_if(connections_, [&](const std::weak_ptr<KeldraConnection>& weak) {
+            std::shared_ptr<KeldraConnection> connection = weak.lock();
+            if (!connection)
+                return true;
+            found.push_back(std::move(connection));
+            return false;
+        });
+        return found;
+    }
+
     void run()
     {
         std::unique_lock lock(mutex_);
-        int ticks = 0;
         while (!wake_.wait_for(lock, KeldraConnection::maxTransactionAge / 2, [this] { return stopping_; })) {
-            if (++ticks % 50 == 0 && !connections_.empty()) {
-                const std::shared_ptr<KeldraConnection> any = connections_.front().lock();
-                lock.unlock();
-                if (any && KeldraJournal::orphaned(any->path())) {
-                    if (const std::shared_ptr<KeldraConnection> own = KeldraConnection::current(true))
-                        own->recoverJournals();
-                }
-                lock.lock();
-            }
-            std::vector<std::shared_ptr<KeldraConnection>> alive;
-            std::erase_if(connections_, [&](const std::weak_ptr<KeldraConnection>& weak) {
-                std::shared_ptr<KeldraConnection> connection = weak.lock();
-                if (!connection)
-                    return true;
-                alive.push_back(std::move(connection));
-                return false;
-            });
             lock.unlock();
             const auto now = KeldraConnection::coarseNow();
-            for (const auto& connection : alive) {
+            for (const auto& connection : alive()) {
                 // A connection busy in a call commits by itself when its transaction is old.
                 std::unique_lock busy(connection->mutex, std::try_to_lock);
                 if (busy)
                     connection->commitIfOld(now);
             }
-            alive.clear();
             lock.lock();
         }
     }
@@ -73,10 +82,20 @@ private:
     bool stopping_ = false;
 };
 
+Committer& committer()
+{
+    static Committer instance;
+    return instance;
+}
+
 }
 
 void KeldraCommitter::watch(const std::shared_ptr<KeldraConnection>& connection)
 {
-    static Committer committer;
-    committer.watch(connection);
+    committer().watch(connection);
+}
+
+void KeldraCommitter::askToCommit(KeldraConnection& waiting)
+{
+    committer().askToCommit(waiting);
 }

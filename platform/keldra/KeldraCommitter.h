@@ -1,8 +1,12 @@
 #pragma once
-// A background thread that commits transactions left open by idle threads, so that
-// their writes reach other connections within a few tens of milliseconds and an idle
-// reader does not hold an old snapshot; it also replays, through a connection of its
-// own, the journals of writers killed while this process runs.
+// The connections of this process, and a background thread that commits transactions
+// left open by idle threads, so that their writes reach other connections within a few
+// tens of milliseconds and an idle reader does not hold an old snapshot.
+//
+// A connection waiting for the write lock asks the other connections of this process
+// to the same database to commit: an idle one is committed at once, one busy in a call
+// commits when the call ends. So one thread's open transaction never keeps another
+// thread waiting longer than a call and a commit.
 
 #include <memory>
 
@@ -12,4 +16,7 @@ class KeldraCommitter {
 public:
     // Looks after connection from now on, until it is destroyed.
     static void watch(const std::shared_ptr<KeldraConnection>& connection);
+
+    // Called by waiting, which holds its own mutex, from its busy handler.
+    static void askToCommit(KeldraConnection& waiting);
 };

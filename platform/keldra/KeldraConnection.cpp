@@ -2,17 +2,14 @@
 
 #include "platform/keldra/Keldra.h"
 #include "platform/keldra/KeldraCommitter.h"
+#include "platform/keldra/KeldraHandleTable.h"
 #include "platform/keldra/KeldraLocation.h"
 
-#include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <set>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -27,7 +24,6 @@ const char* const schema =
     "CREATE TABLE key_values(key INTEGER NOT NULL, seq INTEGER NOT NULL, fold BLOB NOT NULL,"
     " name BLOB NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, seq)) WITHOUT ROWID;"
     "CREATE UNIQUE INDEX values_by_name ON key_values(key, fold);"
-    "CREATE TABLE journals(name BLOB PRIMARY KEY, generation INTEGER NOT NULL);"
     "INSERT INTO keys(id, parent, fold, name) VALUES"
     " (1, 0, CAST('hkey_local_machine' AS BLOB), CAST('HKEY_LOCAL_MACHINE' AS BLOB)),"
     " (2, 0, CAST('hkey_users' AS BLOB), CAST('HKEY_USERS' AS BLOB));"
@@ -64,28 +60,17 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
     " FROM key_values WHERE key = ?1 ORDER BY seq LIMIT ?3 OFFSET ?2",
     "SELECT data FROM key_values WHERE key = ?1 AND seq = ?2",
     "PRAGMA data_version",
-    "INSERT OR REPLACE INTO journals(name, generation) VALUES(?1, ?2)",
-    "SELECT generation FROM journals WHERE name = ?1",
-    "DELETE FROM journals WHERE name = ?1",
 };
 
 std::atomic<std::uint64_t> nextConnectionId{1};
 
-// The shared time a writer last waited for the database at path; null when the file
-// beside it cannot be mapped (writers then do not step aside).
-std::atomic<std::int64_t>* mapWanted(const std::string& path)
-{
-    const std::string file = path + "-writers";
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return nullptr;
-    struct stat info {};
-    void* map = MAP_FAILED;
-    if (fstat(fd, &info) == 0 && (info.st_size >= 4096 || ftruncate(fd, 4096) == 0))
-        map = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    close(fd);
-    return map == MAP_FAILED ? nullptr : static_cast<std::atomic<std::int64_t>*>(map);
-}
+// How long a connection waits for the write lock before its call fails.
+constexpr auto busyLimit = std::chrono::seconds(10);
+
+// The reason of the latest write that did not reach the database. Never destroyed,
+// like everything a thread may touch as the process exits.
+std::mutex& failureMutex = *new std::mutex;
+std::string& lastFailure = *new std::string;
 
 // Reports an unusable file once per file and process.
 void report(const std::string& path, const std::string& reason)
@@ -187,8 +172,9 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
     // Nothing is written before the file has shown that it is ours or empty.
     Kind kind = inspect(db, reason);
     if (kind == Kind::Empty) {
-        // Large pages keep the trees shallow: measured fastest for import and export.
-        sqlite3_exec(db, "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // Every closed handle that wrote is a commit, and a commit writes each page it
+        // changed: pages of 4 KiB measured fastest for an import (16 KiB: 1.5 times slower).
+        sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
             kind = Kind::Failed;
@@ -204,11 +190,15 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
         }
     }
     // 8 MiB of cache per connection keeps the process small; a checkpoint (and its
-    // fsync) every 64 MiB of WAL keeps them rare.
-    if (kind != Kind::Ours ||
+    // fsync) every 64 MiB of WAL keeps them rare, whatever size of page the file has.
+    std::int64_t pageSize = 4096;
+    int code = SQLITE_OK;
+    if (kind != Kind::Ours || !queryInteger(db, "PRAGMA page_size", pageSize, code) || pageSize <= 0 ||
         sqlite3_exec(db,
-                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                     "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 4000",
+                     ("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
+                      "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
+                      std::to_string((64 << 20) / pageSize))
+                         .c_str(),
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (kind == Kind::Ours)
             reason = std::string("cannot be set up: ") + sqlite3_errmsg(db);
@@ -223,9 +213,15 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
     std::shared_ptr<KeldraConnection>& connection = holder.connection;
     if (connection && !followEnvironment)
         return connection;
-    std::string path = KeldraLocation::databasePath();
-    if (connection && connection->path_ == path)
+    std::string configured = KeldraLocation::databasePath();
+    // Resolving links costs system calls: done again only when the setting changed.
+    if (connection && connection->configured_ == configured)
         return connection;
+    std::string path = KeldraLocation::realPath(configured);
+    if (connection && connection->path_ == path) {
+        connection->configured_ = std::move(configured);
+        return connection;
+    }
     if (connection) {
         std::lock_guard lock(connection->mutex);
         connection->commit();
@@ -237,40 +233,26 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
         report(path, reason);
         return nullptr;
     }
-    std::shared_ptr<KeldraConnection> made(new KeldraConnection(db, std::move(path)));
+    std::shared_ptr<KeldraConnection> made(new KeldraConnection(db, std::move(path), std::move(configured)));
     if (!made->prepareStatements())
         return nullptr;
-    made->journal_ = KeldraJournal::create(made->path_);
-    made->wanted_ = mapWanted(made->path_);
     sqlite3_busy_handler(made->db_, &KeldraConnection::busy, made.get());
     connection = std::move(made);
     KeldraCommitter::watch(connection);
-    connection->recoverJournals();
     return connection;
 }
 
-KeldraConnection::KeldraConnection(sqlite3* db, std::string path)
-    : db_(db), path_(std::move(path)), id_(nextConnectionId.fetch_add(1))
+KeldraConnection::KeldraConnection(sqlite3* db, std::string path, std::string configured)
+    : db_(db), path_(std::move(path)), configured_(std::move(configured)), id_(nextConnectionId.fetch_add(1))
 {
 }
 
 KeldraConnection::~KeldraConnection()
 {
-    if (journal_ && commit() && begin(true)) {
-        // Committed: the journal is no longer needed, nor its row.
-        sqlite3_stmt* forget = statements_[ForgetJournal];
-        sqlite3_bind_blob(forget, 1, journal_->name().data(), static_cast<int>(journal_->name().size()), SQLITE_STATIC);
-        sqlite3_step(forget);
-        sqlite3_reset(forget);
-        journal_->reset();
-        if (commit())
-            journal_.reset();
-    }
+    commit();
     for (sqlite3_stmt* statement : statements_)
         sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
-    if (wanted_)
-        munmap(wanted_, 4096);
 }
 
 bool KeldraConnection::prepareStatements()
@@ -294,8 +276,13 @@ bool KeldraConnection::begin(bool write)
 {
     if (state_ != None) {
         if ((write && state_ == Reading) || coarseNow() - started_ > maxTransactionAge) {
+            const bool heldTheLock = state_ == Writing;
             if (!commit())
                 return false;
+            // Another process waiting for the lock polls for it: without a pause after a
+            // whole grouping period, this connection would take it straight back.
+            if (heldTheLock)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         } else {
             return true;
         }
@@ -303,12 +290,8 @@ bool KeldraConnection::begin(bool write)
     // A connection that wrote in its last transaction probably writes again: taking the
     // write lock at once spares ending a read transaction to start a write one.
     const bool writer = write || lastWrote_;
-    if (writer && lastWrote_ && wanted_ && millisecondsNow() - wanted_->load(std::memory_order_relaxed) < 50) {
-        // Another writer waits: without a pause this one would take the lock straight back.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
     const bool begun = run(writer ? "BEGIN IMMEDIATE" : "BEGIN");
-    doneWaiting();
+    waiting_ = false;
     if (!begun)
         return false;
     state_ = writer ? Writing : Reading;
@@ -337,25 +320,50 @@ bool KeldraConnection::commit()
 {
     if (state_ == None)
         return true;
-    if (journal_ && !journal_->empty()) {
-        // The same transaction notes that the journal's writes are in the database.
-        sqlite3_stmt* note = statements_[RecordJournal];
-        sqlite3_bind_blob(note, 1, journal_->name().data(), static_cast<int>(journal_->name().size()), SQLITE_STATIC);
-        sqlite3_bind_int64(note, 2, static_cast<std::int64_t>(journal_->generation()));
-        sqlite3_step(note);
-        sqlite3_reset(note);
-    }
     const bool committed = run("COMMIT");
-    if (committed && journal_)
-        journal_->reset();
     if (!committed) {
+        const std::string reason = sqlite3_errmsg(db_);
         run("ROLLBACK");
         ++dataEpoch_;
         ++keyEpoch_;
+        loseWrites(reason);
     }
+    writers_.clear();
     lastWrote_ = committed && wrote_;
     state_ = None;
     return committed;
+}
+
+void KeldraConnection::commitIfWriting()
+{
+    if (state_ == Writing)
+        commit();
+}
+
+void KeldraConnection::loseWrites(const std::string& reason)
+{
+    if (writers_.empty())
+        return;
+    for (const std::shared_ptr<KeldraHandle>& handle : writers_) {
+        handle->lost = true;
+        handle->lostBy = id_;
+    }
+    writers_.clear();
+    std::lock_guard lock(failureMutex);
+    lastFailure = reason;
+}
+
+void KeldraConnection::writeFailed(KeldraHandle& handle)
+{
+    handle.lost = true;
+    std::lock_guard lock(failureMutex);
+    lastFailure = sqlite3_errmsg(db_);
+}
+
+std::string KeldraConnection::writeFailure()
+{
+    std::lock_guard lock(failureMutex);
+    return lastFailure;
 }
 
 void KeldraConnection::commitIfOld(Clock::time_point now)
@@ -377,8 +385,13 @@ void KeldraConnection::release(bool keep)
         failed();
 }
 
-void KeldraConnection::changed(bool removedKeys)
+void KeldraConnection::changed(bool removedKeys, const std::shared_ptr<KeldraHandle>& handle)
 {
+    if (handle->writer.lock().get() != this || handle->writerTransaction != transaction_) {
+        handle->writer = weak_from_this();
+        handle->writerTransaction = transaction_;
+        writers_.push_back(handle);
+    }
     wrote_ = true;
     ++dataEpoch_;
     if (removedKeys)
@@ -388,71 +401,12 @@ void KeldraConnection::changed(bool removedKeys)
 void KeldraConnection::failed()
 {
     if (state_ != None && sqlite3_get_autocommit(db_)) {
+        loseWrites(sqlite3_errmsg(db_));
         state_ = None;
         lastWrote_ = false;
         ++dataEpoch_;
         ++keyEpoch_;
     }
-}
-
-bool KeldraConnection::record(const KeldraJournal::Record& record)
-{
-    if (journal_ && journal_->append(record))
-        return true;
-    return commit();
-}
-
-void KeldraConnection::recoverJournals()
-{
-    auto generationOf = [this](const std::string& name) -> std::uint64_t {
-        std::lock_guard lock(mutex);
-        std::uint64_t generation = 0;
-        if (begin(false)) {
-            sqlite3_stmt* query = statements_[JournalGeneration];
-            sqlite3_bind_blob(query, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            if (sqlite3_step(query) == SQLITE_ROW)
-                generation = static_cast<std::uint64_t>(sqlite3_column_int64(query, 0));
-            sqlite3_reset(query);
-        }
-        return generation;
-    };
-    auto replay = [](const KeldraJournal::Record& record) {
-        const KeldraKey root = record.root == 1 ? KeldraLocalMachine : KeldraUsers;
-        const std::string path(record.path);
-        const std::string name(record.name);
-        KeldraKey key = 0;
-        switch (record.operation) {
-        case KeldraJournal::SetValue:
-            if (KeldraCreateKey(root, path.c_str(), &key) == KeldraSuccess) {
-                KeldraSetValue(key, name.c_str(), 0, record.type,
-                               reinterpret_cast<const std::uint8_t*>(record.data.data()),
-                               static_cast<std::uint32_t>(record.data.size()));
-                KeldraCloseKey(key);
-            }
-            break;
-        case KeldraJournal::CreateKey:
-            if (KeldraCreateKey(root, path.c_str(), &key) == KeldraSuccess)
-                KeldraCloseKey(key);
-            break;
-        case KeldraJournal::DeleteKey: KeldraDeleteKey(root, path.c_str()); break;
-        case KeldraJournal::DeleteValue:
-            if (KeldraOpenKey(root, path.c_str(), 0, 0, &key) == KeldraSuccess) {
-                KeldraDeleteValue(key, name.c_str());
-                KeldraCloseKey(key);
-            }
-            break;
-        }
-    };
-    auto forget = [this](const std::string& name) {
-        std::lock_guard lock(mutex);
-        if (begin(true)) {
-            sqlite3_stmt* statement = statements_[ForgetJournal];
-            sqlite3_bind_blob(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            sqlite3_step(statement);
-            sqlite3_reset(statement);
-        }
-    };
-    KeldraJournal::recover(path_, generationOf, replay, forget);
 }
 
 int KeldraConnection::busy(void* connection, int attempts)
@@ -463,25 +417,13 @@ int KeldraConnection::busy(void* connection, int attempts)
         self.waitStarted_ = now;
         self.waiting_ = true;
     }
-    if (self.wanted_)
-        self.wanted_->store(millisecondsNow(), std::memory_order_relaxed);
-    if (now - self.waitStarted_ > std::chrono::seconds(10))
+    if (now - self.waitStarted_ > busyLimit)
         return 0;
+    // A writer of this process holds the lock at most for one call more.
+    KeldraCommitter::askToCommit(self);
     // Short naps: the lock is free only for the pause between another writer's transactions.
     std::this_thread::sleep_for(std::chrono::microseconds(attempts < 20 ? 100 : 500));
     return 1;
-}
-
-void KeldraConnection::doneWaiting()
-{
-    waiting_ = false;
-}
-
-std::int64_t KeldraConnection::millisecondsNow()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 std::int64_t KeldraConnection::knownChild(std::int64_t parent, std::string_view fold)

@@ -1,18 +1,20 @@
 #pragma once
 // One thread's connection to the registry database.
 //
-// Each thread gets its own connection, opened on first use and closed when the thread
-// ends. A connection keeps one transaction open across calls and ends it when it grows
-// older than maxTransactionAge (checked by the next call and by KeldraCommitter), or
-// before a reader turns writer. Grouping calls this way is what makes a million small
-// writes affordable; every single call is still atomic, each write is durable against
-// a killed process when its call returns (KeldraJournal), and other connections see it
-// within a few tens of milliseconds.
+// Each thread gets its own connection, opened on first use and committed and closed
+// when the thread ends. A connection keeps one transaction open across calls and
+// commits it when it grows older than maxTransactionAge (checked by the next call and
+// by KeldraCommitter), when a handle that wrote in it is closed, when another
+// connection of this process waits for the write lock, or before a reader turns
+// writer. Grouping calls this way is what makes a million small writes affordable;
+// every call is still atomic, and the data live in the database alone.
+//
+// A commit that fails loses the writes of its transaction: every handle that made
+// them is marked (KeldraHandle::lost), so that its next call and its close fail, and
+// the reason is kept for KeldraWriteFailure.
 //
 // Everything here is guarded by mutex: the owning thread holds it for a whole call,
-// the committer and a thread closing a handle take it to commit.
-
-#include "platform/keldra/KeldraJournal.h"
+// the committer, a thread closing a handle and a waiting connection take it to commit.
 
 #include <sqlite3.h>
 
@@ -24,8 +26,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
-class KeldraConnection {
+struct KeldraHandle;
+
+class KeldraConnection : public std::enable_shared_from_this<KeldraConnection> {
 public:
     enum Statement {
         FindChild,
@@ -50,9 +55,6 @@ public:
         ValuesFrom,
         ValueDataAt,
         DataVersion,
-        RecordJournal,
-        JournalGeneration,
-        ForgetJournal,
         StatementCount
     };
 
@@ -63,7 +65,8 @@ public:
     static Clock::time_point coarseNow();
 
     // This thread's connection, null when the database cannot be used (the reason has
-    // then been written to standard error, once per file).
+    // then been written to standard error, once per file). Connections are told apart by
+    // the database's real path, so two paths to one file give one registry.
     // A call starting from a predefined root passes followEnvironment, so that a changed
     // $KELDRA_REGISTRY takes effect there (handles opened before stay with the old file).
     static std::shared_ptr<KeldraConnection> current(bool followEnvironment);
@@ -74,36 +77,45 @@ public:
 
     std::mutex mutex;
 
+    // Set by another connection of this process that waits for the write lock: the call
+    // under way commits when it ends. Read without the mutex.
+    std::atomic<bool> commitWanted{false};
+
     // Opens a transaction unless one is open: a write transaction (BEGIN IMMEDIATE,
-    // waiting for other writers) when write is set. False on failure.
+    // waiting for other writers up to the busy limit) when write is set. False on
+    // failure.
     bool begin(bool write);
 
-    // Commits the open transaction, if any. False when the commit failed.
+    // Commits the open transaction, if any. False when the commit failed; its writes
+    // are then lost and their handles marked.
     bool commit();
 
     // Commits when the open transaction is older than maxTransactionAge.
     void commitIfOld(Clock::time_point now);
 
-    // Replays the journals of processes that were killed (KeldraJournal). Done when a
-    // connection opens, and twice a second by KeldraCommitter for long-lived processes.
-    // The caller holds no lock.
-    void recoverJournals();
+    // Commits when a write transaction is open.
+    void commitIfWriting();
 
     // SAVEPOINT / RELEASE / ROLLBACK TO around a call of several statements.
     bool savepoint();
     void release(bool keep);
 
-    // Notes a change made in the open transaction; removedKeys when keys may be gone.
-    void changed(bool removedKeys);
+    // Notes a change made in the open transaction through handle; removedKeys when keys
+    // may be gone. The caller holds the handle's mutex.
+    void changed(bool removedKeys, const std::shared_ptr<KeldraHandle>& handle);
 
-    // Makes a change of the open transaction survive the process being killed: in the
-    // journal, else by committing at once. False when neither worked.
-    bool record(const KeldraJournal::Record& record);
+    // Marks handle's writes lost after a write call through it failed in the database.
+    void writeFailed(KeldraHandle& handle);
+
+    // The reason the latest write of this process that did not reach the database
+    // failed; empty when none has.
+    static std::string writeFailure();
 
     // The prepared statement, reset and ready for binding.
     sqlite3_stmt* statement(Statement which) { return statements_[which]; }
 
-    // Notes the end of a statement that failed: SQLite may have rolled back the transaction.
+    // Notes the end of a statement that failed: SQLite may have rolled back the
+    // transaction, and with it the writes of the calls before.
     void failed();
 
     std::int64_t lastInsertedRow() const { return sqlite3_last_insert_rowid(db_); }
@@ -130,6 +142,7 @@ public:
     void knowMissing(std::int64_t parent, std::string_view fold);
 
     std::uint64_t id() const { return id_; }
+    // The database's real path.
     const std::string& path() const { return path_; }
     // Serial of the open transaction, 0 when none.
     std::uint64_t transaction() const { return state_ == None ? 0 : transaction_; }
@@ -141,23 +154,21 @@ public:
 private:
     enum State { None, Reading, Writing };
 
-    explicit KeldraConnection(sqlite3* db, std::string path);
+    explicit KeldraConnection(sqlite3* db, std::string path, std::string configured);
     static sqlite3* open(const std::string& path, std::string& reason);
     bool prepareStatements();
     bool run(const char* sql);
     void noteDataVersion();
+    void loseWrites(const std::string& reason);
     static int busy(void* connection, int attempts);
-    void doneWaiting();
-    static std::int64_t millisecondsNow();
 
     sqlite3* db_;
     std::string path_;
+    // The path as it was configured, before links were resolved.
+    std::string configured_;
     sqlite3_stmt* statements_[StatementCount] = {};
-    std::unique_ptr<KeldraJournal> journal_;
-    // When a writer last waited for the write lock (ms of the monotonic clock), shared by
-    // all processes in a small file, so that a busy writer steps aside between its
-    // transactions. A time, not a count: a waiter killed while waiting is soon forgotten.
-    std::atomic<std::int64_t>* wanted_ = nullptr;
+    // The handles that wrote in the open transaction.
+    std::vector<std::shared_ptr<KeldraHandle>> writers_;
     bool waiting_ = false;
     Clock::time_point waitStarted_;
     State state_ = None;

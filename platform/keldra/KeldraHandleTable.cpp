@@ -1,7 +1,5 @@
 #include "platform/keldra/KeldraHandleTable.h"
 
-#include "platform/keldra/KeldraLocation.h"
-
 namespace {
 
 // The predefined handles are consecutive: -20 .. -17.
@@ -24,12 +22,6 @@ KeldraHandleTable::KeldraHandleTable()
     }
     roots_[KeldraClassesRoot - firstRoot]->view = KeldraHandle::View::ClassesRoot;
     roots_[KeldraClassesRoot - firstRoot]->depth = 2;
-    roots_[KeldraClassesRoot - firstRoot]->rootCode = 1;
-    roots_[KeldraClassesRoot - firstRoot]->path = "SOFTWARE\\Classes";
-    roots_[KeldraCurrentUser - firstRoot]->rootCode = 2;
-    roots_[KeldraCurrentUser - firstRoot]->path = KeldraLocation::loginName();
-    roots_[KeldraLocalMachine - firstRoot]->rootCode = 1;
-    roots_[KeldraUsers - firstRoot]->rootCode = 2;
     roots_[KeldraCurrentUser - firstRoot]->view = KeldraHandle::View::CurrentUser;
     roots_[KeldraCurrentUser - firstRoot]->depth = 1;
     roots_[KeldraLocalMachine - firstRoot]->key = 1;

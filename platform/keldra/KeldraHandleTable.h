@@ -4,11 +4,13 @@
 #include "platform/keldra/Keldra.h"
 #include "platform/keldra/KeldraCursor.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <unordered_map>
+
+class KeldraConnection;
 
 // What a handle stands for. Guarded by mutex, which a call holds from start to end.
 struct KeldraHandle {
@@ -20,10 +22,17 @@ struct KeldraHandle {
     View view = View::None;  // set when the handle names the root of a view
     bool root = false;       // HKEY_LOCAL_MACHINE or HKEY_USERS itself
     bool predefined = false; // one of the four root handles, never closed
-    // The key's path below its real root (1 HKEY_LOCAL_MACHINE, 2 HKEY_USERS), as the
-    // journal names it.
-    std::uint8_t rootCode = 0;
-    std::string path;
+
+    // The connection and transaction of the latest write through this handle: its
+    // close commits them when they are still open.
+    std::weak_ptr<KeldraConnection> writer;
+    std::uint64_t writerTransaction = 0;
+
+    // Set when writes through this handle did not reach the database: the next call
+    // on the connection that made them fails (and clears lostBy, that connection's id),
+    // and so does the close. Set by whichever thread commits, without the mutex.
+    std::atomic<std::uint64_t> lostBy{0};
+    std::atomic<bool> lost{false};
 
     // The key was last seen to exist by this connection at this key epoch.
     std::uint64_t checkedConnection = 0;

@@ -1,6 +1,7 @@
 #include "platform/keldra/KeldraLocation.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -26,6 +27,19 @@ std::string KeldraLocation::databasePath()
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::string(data) + "/keldra/registry.db";
     return homeFolder() + "/.local/share/keldra/registry.db";
+}
+
+std::string KeldraLocation::realPath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved))
+        return resolved;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size())
+        return path;
+    if (!realpath(path.substr(0, slash).c_str(), resolved))
+        return path;
+    return std::string(resolved) + path.substr(slash);
 }
 
 bool KeldraLocation::makeParentFolders(const std::string& path)

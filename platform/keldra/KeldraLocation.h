@@ -10,6 +10,11 @@ public:
     // of the environment at its next transaction.
     static std::string databasePath();
 
+    // path with symbolic links, "." and ".." resolved, so that two paths to one file
+    // give one name. A file not made yet is named in its folder's real path; path as it
+    // is when not even the folder is there.
+    static std::string realPath(const std::string& path);
+
     // Creates the folders above path; false when one cannot be made.
     static bool makeParentFolders(const std::string& path);
 

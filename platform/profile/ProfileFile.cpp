@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -58,18 +60,86 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
+const char temporaryMark[] = ".tmp.";
+
+std::string baseName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The process that made a temporary of target, named "<target>.tmp.<pid>.<n>"; 0 when
+// name is no such temporary.
+pid_t temporaryWriter(const std::string& name, const std::string& targetName)
+{
+    const std::string prefix = targetName + temporaryMark;
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::size_t dot = name.find('.', prefix.size());
+    if (dot == std::string::npos || dot == prefix.size() || dot + 1 == name.size() || dot - prefix.size() > 9)
+        return 0;
+    const auto digitsOnly = [&name](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (name[i] < '0' || name[i] > '9')
+                return false;
+        return true;
+    };
+    if (!digitsOnly(prefix.size(), dot) || !digitsOnly(dot + 1, name.size()))
+        return 0;
+    return static_cast<pid_t>(std::stol(name.substr(prefix.size(), dot - prefix.size())));
+}
+
+// A writer killed during its rewrite leaves its temporary behind. Called under the
+// file's lock, when no writer of target is between making its temporary and renaming
+// it; a writer that is still running is left alone all the same.
+void removeStaleTemporaries(const std::string& target)
+{
+    const std::string folder = parentFolder(target);
+    const std::string targetName = baseName(target);
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const pid_t writer = temporaryWriter(entry->d_name, targetName);
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+// Root may write any file, so the mode bits decide whether the owner meant the file
+// to be written; anyone else asks the kernel, which also knows access lists.
+bool ownerAllowsWriting(const std::string& target, const struct stat& st)
+{
+    if (::geteuid() == 0)
+        return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The new file takes the old one's owner before its mode, since a change of owner
+// clears the set-id bits.
+bool takeOwnerAndMode(int fd, const struct stat& old)
+{
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 // The whole text goes to a new file beside the target, reaches the disk, and only
 // then replaces the target, so a crash leaves either the old or the new profile.
-bool replaceFile(const std::string& target, const std::string& text)
+// old is the target's status, null when there is no target yet.
+bool replaceFile(const std::string& target, const std::string& text, const struct stat* old)
 {
     static std::atomic<unsigned> counter{0};
-    struct stat old;
-    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    removeStaleTemporaries(target);
 
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = target + ".tmp." + std::to_string(::getpid()) + '.' + std::to_string(counter++);
+        temporary = target + temporaryMark + std::to_string(::getpid()) + '.' + std::to_string(counter++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -77,7 +147,7 @@ bool replaceFile(const std::string& target, const std::string& text)
     if (fd < 0)
         return false;
 
-    bool ok = (!hadOld || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = (old == nullptr || takeOwnerAndMode(fd, *old)) && writeAll(fd, text) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
@@ -89,13 +159,26 @@ bool replaceFile(const std::string& target, const std::string& text)
     return true;
 }
 
-// The file that a write replaces: the target of a symbolic link, not the link.
+// The file that a write replaces: the target of a symbolic link, not the link, even
+// when that target does not exist yet. Its folder is resolved too, so that every
+// spelling of one file takes the same lock.
 std::string writeTarget(const std::string& path)
 {
+    std::string current = path;
     char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) != nullptr)
-        return resolved;
-    return path;
+    for (int hop = 0; hop < 40; ++hop) {
+        if (::realpath(current.c_str(), resolved) != nullptr)
+            return resolved;
+        const ssize_t length = ::readlink(current.c_str(), resolved, sizeof resolved);
+        if (length <= 0 || length == static_cast<ssize_t>(sizeof resolved))
+            break;
+        const std::string link(resolved, static_cast<std::size_t>(length));
+        current = link[0] == '/' ? link : parentFolder(current) + '/' + link;
+    }
+    if (::realpath(parentFolder(current).c_str(), resolved) == nullptr)
+        return current;
+    const std::string folder = resolved;
+    return (folder == "/" ? folder : folder + '/') + baseName(current);
 }
 
 class LockFile {
@@ -278,13 +361,23 @@ bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
         if (!makeFolders(parentFolder(target)))
             return false;
         LockFile lock(target);
-        if (!lock.held() || !refresh(true) || !edit(*document_))
+        if (!lock.held() || !refresh(true))
+            return false;
+        struct stat old;
+        const bool hadOld = ::stat(target.c_str(), &old) == 0;
+        if (!hadOld && errno != ENOENT)
+            return false;
+        // A file its owner made read-only stays as it is, and so does one with other
+        // names: the rename would leave them holding the old text.
+        if (hadOld && (!ownerAllowsWriting(target, old) || old.st_nlink > 1))
+            return false;
+        if (!edit(*document_))
             return false;
         // From here the document differs from the file until the rename succeeds;
         // when it does not, the next call reads the untouched file again.
         stale_ = true;
         const std::string& text = document_->text();
-        if (text.size() > ProfileDocument::MaxSize || !replaceFile(target, text))
+        if (text.size() > ProfileDocument::MaxSize || !replaceFile(target, text, hadOld ? &old : nullptr))
             return false;
         struct stat st;
         if (::stat(path_.c_str(), &st) != 0)

@@ -20,9 +20,16 @@
 // A write holds an advisory lock (flock on "<file>.lock" beside the file, since the
 // profile itself is replaced at each write), reads the file again when it changed,
 // applies the edit, writes the whole text to a temporary file in the same folder,
-// flushes it to disk and renames it over the profile, keeping the profile's
-// permissions. The folders are created when missing. A failed write leaves the file
-// as it was and the next call reads it again.
+// flushes it to disk and renames it over the profile, keeping the profile's owner and
+// permissions. A write through a symbolic link replaces the link's target and keeps
+// the link. A file whose mode gives the writer no write permission (whatever root may
+// do), or that has more than one name (hard links), is not written: the write fails.
+// The folders are created when missing. A failed write leaves the file as it was and
+// the next call reads it again.
+//
+// A temporary file is named "<file>.tmp.<pid>.<n>" after the process writing it. A
+// writer killed before its rename leaves it behind; the next write of the same file
+// removes, under the lock, those whose process no longer exists.
 //
 // Calls are serialized by a mutex of the object; nothing throws out of them.
 

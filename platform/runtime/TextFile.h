@@ -14,7 +14,8 @@
 // closed). Memory does not grow with the file.
 //
 // A failed write sets badbit on the stream; close() tells whether every character
-// reached the file. Opening a folder or a missing file fails.
+// reached the file. Opening a folder or a missing file fails, with errno telling why
+// (EISDIR for a folder).
 
 #include <cstddef>
 #include <istream>

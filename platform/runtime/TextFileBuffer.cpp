@@ -32,9 +32,18 @@ bool TextFileBuffer::open(const char* path, Mode mode)
         fd = ::open(path, O_RDONLY | O_CLOEXEC);
         struct stat status;
         // A folder opens for reading on Linux, but it holds no text.
-        if (fd >= 0 && (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))) {
-            ::close(fd);
-            fd = -1;
+        if (fd >= 0) {
+            int reason = 0;
+            if (::fstat(fd, &status) != 0)
+                reason = errno;
+            else if (S_ISDIR(status.st_mode))
+                reason = EISDIR;
+            if (reason != 0) {
+                ::close(fd);
+                fd = -1;
+                // The caller names the reason from errno.
+                errno = reason;
+            }
         }
     } else {
         fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -1,9 +1,11 @@
 #include "tests/app/ProgramRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -125,8 +127,11 @@ TEST(CommandLine, FailuresAreReportedOnStandardError)
     };
     writeBytes(program.path("plain.txt"), "no header here\n[HKEY_USERS\\X]\na=\"1\"\n");
     writeBytes(program.path("deep.reg"), "REGEDIT4\n\n[HKEY_USERS\\" + std::string(300, 'k') + "]\na=\"1\"\n");
+    std::filesystem::create_directory(program.path("folder.reg"));
     const Failure failures[] = {
         {{"-i", "missing.reg", "-x"}, "\"missing.reg\""},
+        {{"-i", "folder.reg", "-x"}, "\"folder.reg\" for reading: it is a folder"},
+        {{"-e", "HKEY_USERS", "-f", "folder.reg", "-x"}, "\"folder.reg\" for writing: it is a folder"},
         {{"-i", "plain.txt", "-x"}, "REGEDIT4"},
         {{"-i", "deep.reg", "-x"}, std::string(300, 'k')},
         {{"-e", "HKEY_USERS\\Nowhere", "-x"}, "HKEY_USERS\\Nowhere"},
@@ -138,6 +143,37 @@ TEST(CommandLine, FailuresAreReportedOnStandardError)
         EXPECT_NE(result.errorOutput.find(failure.says), std::string::npos) << result.errorOutput;
         EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
     }
+}
+
+TEST(CommandLine, AnEndlessDeviceEndsWithoutAHeader)
+{
+    ProgramRun program;
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        // Generous: the search stops after 64 KiB, which takes milliseconds.
+        ProgramResult result = program.run({"-i", device, "-x"}, std::chrono::seconds(60));
+        EXPECT_FALSE(result.outlasted) << device << " was still being read";
+        EXPECT_EQ(result.exitCode, 0) << device;
+        EXPECT_NE(result.errorOutput.find("has no REGEDIT4 header"), std::string::npos)
+            << device << ": " << result.errorOutput;
+    }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowIsRefusedOnOneLineAndTheRunFails)
+{
+    ProgramRun program;
+    writeBytes(program.path("in.reg"), sampleFile("HKEY_USERS\\Imported"));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"-i", "in.reg"}}) {
+        ProgramResult result = program.run(arguments, std::chrono::seconds(30));
+        EXPECT_FALSE(result.outlasted) << "the window waited without a display";
+        EXPECT_EQ(result.exitCode, 1) << result.errorOutput;
+        EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("display"), std::string::npos) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("-x"), std::string::npos) << result.errorOutput;
+    }
+    // The import before the window was done all the same.
+    ASSERT_EQ(program.run({"-e", "HKEY_USERS\\Imported", "-f", "out.reg", "-x"}).exitCode, 0);
+    EXPECT_NE(readBytes(program.path("out.reg")).find("\"quoted\"=\"text\""), std::string::npos);
 }
 
 std::string sectionsFile(const std::string& root, int keys, int valuesPerKey)
@@ -220,6 +256,39 @@ TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
         ASSERT_EQ(counts.count(key), 1u) << key;
         EXPECT_EQ(counts[key], 10) << key;
     }
+}
+
+TEST(CommandLine, AnImportOntoAFullDiskSaysSoAndStopsWithEverythingBeforeWhole)
+{
+    ProgramRun program;
+    SmallDisk disk(program.path("small"), 2 * 1024 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << disk.reason();
+    // The registry lies on the small disk; the file read and the messages do not.
+    std::filesystem::create_symlink(program.path("small/registry.db"), program.path("registry.db"));
+    constexpr int sections = 20000;
+    writeBytes(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Full", sections, 10));
+    ProgramResult imported = program.run({"-i", "big.reg", "-x"});
+    EXPECT_EQ(imported.exitCode, 0);
+    EXPECT_EQ(std::count(imported.errorOutput.begin(), imported.errorOutput.end(), '\n'), 1) << imported.errorOutput;
+    EXPECT_NE(imported.errorOutput.find("could not be written: "), std::string::npos) << imported.errorOutput;
+
+    ProgramResult exported = program.run({"-e", "HKEY_LOCAL_MACHINE\\Full", "-f", "full.reg", "-x"});
+    EXPECT_EQ(exported.errorOutput, "");
+    std::map<std::string, int> counts = valuesPerKey(readBytes(program.path("full.reg")));
+    int highest = -1;
+    int keys = 0;
+    for (const auto& [key, values] : counts) {
+        if (key.find("\\Key") == std::string::npos)
+            continue;
+        ++keys;
+        highest = std::max(highest, std::stoi(key.substr(key.find("\\Key") + 4)));
+        EXPECT_EQ(values, 10) << key;
+    }
+    EXPECT_GT(keys, 0);
+    EXPECT_LT(highest, sections - 1) << "the disk never filled";
+    // The import stopped at the first section that was not written; all before it stayed.
+    EXPECT_EQ(keys, highest + 1);
 }
 
 } // namespace

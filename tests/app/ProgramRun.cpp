@@ -2,9 +2,11 @@
 
 #include "tests/support/FileBytes.h"
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -61,6 +63,26 @@ ProgramResult ProgramRun::run(const std::vector<std::string>& arguments) const
     pid_t child = start(arguments);
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
+    result.errorOutput = readBytes(path("stderr.txt"));
+    return result;
+}
+
+ProgramResult ProgramRun::run(const std::vector<std::string>& arguments, std::chrono::seconds limit) const
+{
+    ProgramResult result;
+    int status = 0;
+    pid_t child = start(arguments);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    pid_t ended = 0;
+    while (child > 0 && (ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (child > 0 && ended == 0) {
+        result.outlasted = true;
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    } else if (ended == child && WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    }
     result.errorOutput = readBytes(path("stderr.txt"));
     return result;
 }

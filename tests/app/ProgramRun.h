@@ -4,12 +4,14 @@
 
 #include "tests/support/ScratchFolder.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 struct ProgramResult {
     int exitCode = -1;
     std::string errorOutput;
+    bool outlasted = false; // killed for running past its time limit
 };
 
 class ProgramRun {
@@ -19,6 +21,9 @@ public:
     std::string path(const std::string& name) const { return scratch_.file(name); }
 
     ProgramResult run(const std::vector<std::string>& arguments) const;
+    // As run(), but a program still running after limit is killed: a hang fails the
+    // test instead of stalling the suite.
+    ProgramResult run(const std::vector<std::string>& arguments, std::chrono::seconds limit) const;
     // Starts the program and returns its process id; the caller waits for it.
     int start(const std::vector<std::string>& arguments) const;
 

@@ -2,15 +2,18 @@
 // buttons, and how each way of leaving the dialog ends it.
 
 #include "dialogs/ValueEditDialog.h"
+#include "EditorRun.h"
 #include "platform/corvane/windows/IEntryField.h"
 #include "tests/support/ModalAnswerer.h"
+
+#include "platform/corvane/windows/IHelpWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -49,16 +52,7 @@ protected:
         mainFrame.show();
     }
 
-    // Runs the dialog modally; act runs inside its modal loop.
-    unsigned long runWith(TextEditor& editor, std::function<void()> act)
-    {
-        QTimer::singleShot(0, [&] {
-            EXPECT_EQ(QApplication::activeModalWidget(), editor.widget());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
-            act();
-        });
-        return editor.showModally();
-    }
+    unsigned long runWith(TextEditor& editor, std::function<void()> act) { return runEditor(editor, act); }
 
     template <typename Widget>
     Widget* child(TextEditor& editor, const char* text)
@@ -158,16 +152,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Leaving{"FrameClose", [](TextEditor& editor) { editor.widget()->close(); }}),
     [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
+TEST_F(ValueEditDialogTest, helpShowsTheEditorsPanelFromTheOwnersHelpAndLeavesTheDialogOpen)
+{
+    qputenv("NORIX_HELP", TEST_RESOURCES_DIR);
+    IHelpWindow help(33000, &mainFrame);
+    help.addLibraries("brondel.hlp");
+    IString text("old");
+    TextEditor editor(&mainFrame, "name", &text);
+    QString shown;
+    runWith(editor, [&] {
+        editor.buttons().helpButton().click();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "helpWindow" && top->isVisible())
+                shown = top->findChild<QTextBrowser*>()->toPlainText();
+        EXPECT_TRUE(editor.isVisible());
+        editor.buttons().cancelButton().click();
+    });
+    qunsetenv("NORIX_HELP");
+    EXPECT_TRUE(shown.startsWith("Editing a value")) << shown.toStdString();
+    EXPECT_EQ(text, "old");
+}
+
 TEST_F(ValueEditDialogTest, tabMovesTheFocusAlongTheControls)
 {
     IString text("old");
     TextEditor editor(&mainFrame, "name", &text);
     runWith(editor, [&] {
-        // Whatever the test asserts, the dialog must end.
-        struct Cancel {
-            TextEditor& editor;
-            ~Cancel() { editor.buttons().cancelButton().click(); }
-        } cancel{editor};
         editor.entry().setFocus();
         QTest::keyClick(editor.entry().widget(), Qt::Key_Tab);
         ASSERT_FALSE(editor.entry().hasFocus());

@@ -243,6 +243,33 @@ TEST(Import, HeaderRules)
     EXPECT_EQ(importText(store, ""), 0);
 }
 
+TEST(Import, TheHeaderIsLookedForInTheFirst64KiBOnly)
+{
+    struct Case {
+        const char* holds;
+        std::string beforeHeader;
+        int result;
+    };
+    const std::string shortLines = [] {
+        std::string lines;
+        while (lines.size() < 70000)
+            lines += "not a header line\n";
+        return lines;
+    }();
+    const Case cases[] = {
+        {"a long first line just within the bound", std::string(64 * 1024 - 9, 'x'), 1},
+        {"a first line longer than the bound", std::string(64 * 1024, 'x'), 0},
+        {"short lines just within the bound", shortLines.substr(0, 64 * 1024 - 9), 1},
+        {"short lines longer than the bound", shortLines, 0},
+    };
+    RegistryStore store;
+    for (const Case& c : cases) {
+        std::string key = uniqueKey("Bounded");
+        EXPECT_EQ(importText(store, c.beforeHeader + "REGEDIT4\n\n[" + key + "]\na=\"1\"\n"), c.result) << c.holds;
+        EXPECT_EQ(valueOf(store, key, "a").has_value(), c.result == 1) << c.holds;
+    }
+}
+
 TEST(Import, AKeyThatCannotBeCreatedStopsTheImportAndKeepsWhatCameBefore)
 {
     RegistryStore store;

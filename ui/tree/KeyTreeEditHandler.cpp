@@ -3,6 +3,7 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/tree/KeyRename.h"
 #include "ui/tree/KeyTree.h"
+#include "ui/window/MainWindow.h"
 
 bool KeyTreeEditHandler::endEdit(ICnrEditEvent& event)
 {
@@ -13,5 +14,12 @@ bool KeyTreeEditHandler::endEdit(ICnrEditEvent& event)
     if (!renameKey(*tree_, *record, event.newText()))
         return true;
     record->setKeyName(event.newText());
+    // The status line names the selected key by its shown path, which the new
+    // text is part of.
+    if (record->isSelected()) {
+        record->setIconText(event.newText());
+        IString path;
+        tree_->mainWindow()->setStatusText(record->displayPath(path));
+    }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "ui/values/ValueFormat.h"
 
+#include "platform/corvane/container/TextWidths.h"
 #include "store/ValueType.h"
 #include "ui/values/ValueRecord.h"
 
@@ -73,4 +74,21 @@ void formatValue(const ValueRecord& record, long maxChars, const ValueTexts& tex
         --keep;
     out.resize(keep);
     out += ellipsis;
+}
+
+void fitToWidth(std::string& out, long room, const TextWidths& widths)
+{
+    if (widths.of(out) <= room)
+        return;
+    const std::string_view mark = ellipsis;
+    if (out.ends_with(mark))
+        out.resize(out.size() - mark.size());
+    const long markWidth = widths.of(mark);
+    while (!out.empty() && widths.of(out) + markWidth > room) {
+        std::size_t end = out.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80)
+            --end;
+        out.resize(end);
+    }
+    out += mark;
 }

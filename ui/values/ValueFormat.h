@@ -13,6 +13,7 @@
 
 #include <string>
 
+class TextWidths;
 class ValueRecord;
 
 struct ValueTexts {
@@ -22,3 +23,8 @@ struct ValueTexts {
 
 // Replaces out with the text (so one buffer serves many records).
 void formatValue(const ValueRecord& record, long maxChars, const ValueTexts& texts, std::string& out);
+
+// The budget counts characters of average width; a text of wider ones would still
+// run past its cell. Cuts out (whole UTF-8 characters) until it is at most room
+// pixels wide with " ..." at its end; a text that fits stays as it is.
+void fitToWidth(std::string& out, long room, const TextWidths& widths);

@@ -1,5 +1,8 @@
 #include "ui/values/ValueList.h"
 
+#include "dialogs/BinaryValueDialog.h"
+#include "dialogs/DwordValueDialog.h"
+#include "dialogs/StringValueDialog.h"
 #include "platform/corvane/container/ICnrAllocator.h"
 #include "platform/corvane/container/IGRectangle.h"
 #include "platform/corvane/container/IGString.h"
@@ -15,6 +18,7 @@
 #include "ui/MenuBarState.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
+#include "ui/window/MainWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -167,11 +171,59 @@ ICnrCtl& ValueList::editObject(ICnrObj* object, IContainerColumn* column)
     if (!record || record->container() != this)
         return *this;
     refitDataColumn_ = true;
-    // The string editor is a dialog still to come; until then strings are edited in
-    // place, and the other types open nothing.
-    if (record->valueType() == ValueTypeString)
-        ICnrCtl::editObject(record, column);
+    switch (record->valueType()) {
+    case ValueTypeString: editString(record); break;
+    case ValueTypeDword: editDword(record); break;
+    default: editBinary(record); break;
+    }
     return *this;
+}
+
+void ValueList::editString(ValueRecord* record)
+{
+    IString text = record->displayText;
+    StringValueDialog editor(mainWindow(), WindowId::stringEditor, record->valueName(), &text);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    record->setStringValue(*this, text);
+    record->refresh();
+    refresh();
+}
+
+void ValueList::editDword(ValueRecord* record)
+{
+    std::uint32_t value = record->dwordValue();
+    DwordValueDialog editor(mainWindow(), WindowId::dwordEditor, record->valueName(), &value);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    record->setDwordValue(*this, value);
+    record->refresh();
+    refresh();
+}
+
+void ValueList::editBinary(ValueRecord* record)
+{
+    IString bytes;
+    if (record->valueData())
+        bytes = IString(reinterpret_cast<const char*>(record->valueData()), record->valueLength());
+    BinaryValueDialog editor(mainWindow(), WindowId::binaryEditor, record->valueName(), &bytes);
+    editor.hexControl().renderFrom(0, false);
+    if (editor.showModally() == 0 || !holds(record))
+        return;
+    if (record->setBinaryValue(*this, reinterpret_cast<const std::uint8_t*>(bytes.c_str()),
+                               static_cast<std::uint32_t>(bytes.length())))
+        askForDataColumnFit();
+    record->refresh();
+    refresh();
+}
+
+bool ValueList::holds(const ValueRecord* record) const
+{
+    ICnrCtl::ObjectCursor cursor(*this);
+    for (ICnrObj* object = cursor.first(); object; object = cursor.next())
+        if (object == record)
+            return true;
+    return false;
 }
 
 void ValueList::editCursoredValue()
@@ -248,9 +300,9 @@ IString ValueList::formattedValue(const ValueRecord& record) const
 
 bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
 {
-    // The column may grow to the list's right edge: its room is what the list
-    // shows right of the column's start, or the column itself when wider.
-    const long room = std::max(rect.width(), contentsWidth(*this) - rect.position().x());
+    // The column may grow to the list's right edge, and no further: a list made
+    // narrower than the column gives it less room.
+    const long room = contentsWidth(*this) - rect.position().x();
     const long cap = room - 2 * charWidth_ - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     maxChars_ = std::max(charWidth_ > 0 ? cap / charWidth_ : 0, minChars_);
 
@@ -275,14 +327,15 @@ bool ValueList::fitDataColumn(IGraphicContext&, const IRectangle& rect)
     }
     // The text starts a margin in from the cell's left; the same margin on its right.
     const long columnWidth = dataWidth_ + 2 * charWidth_;
-    if (changed && static_cast<long>(dataColumn_.displayWidth()) != columnWidth && columnWidth > 0)
+    // Set even when no text widened it: after a reset the column may be too wide.
+    if (static_cast<long>(dataColumn_.displayWidth()) != columnWidth && columnWidth > 0)
         dataColumn_.setDisplayWidth(static_cast<unsigned long>(columnWidth));
     return changed;
 }
 
 void ValueList::drawDataCell(ValueRecord& record, IGraphicContext& context, const IRectangle& rect)
 {
-    const IString text = formattedValue(record);
+    IString text = formattedValue(record);
     if (record.isSelected()) {
         const IRectangle fill(rect.position(), ISize(rect.width(), rect.height() - 1));
         context.setFillColor(IGUIColor(IGUIColor::hiliteBgnd)).setDrawOperation(IGraphicContext::fill);
@@ -297,6 +350,12 @@ void ValueList::drawDataCell(ValueRecord& record, IGraphicContext& context, cons
     POINTL box[TXTBOX_COUNT] = {};
     GpiQueryTextBox(context.handle(), static_cast<long>(text.size()), text.c_str(), TXTBOX_COUNT, box);
     const long height = box[TXTBOX_TOPLEFT].y - box[TXTBOX_BOTTOMLEFT].y;
+    const long room = rect.width() - 2 * charWidth_;
+    if (room > 0 && box[TXTBOX_TOPRIGHT].x - box[TXTBOX_TOPLEFT].x > room) {
+        std::string fitted = text.text();
+        fitToWidth(fitted, room, TextWidths(listFont));
+        text = IString(std::move(fitted));
+    }
     const IPoint baseline(rect.position().x() + charWidth_,
                           rect.position().y() + (rect.height() - height) / 2 + maxDescender(listFont));
     IGString(text, baseline, listFont).drawOn(context);

@@ -93,6 +93,13 @@ private:
     // Builds the records of key's values into the list; false when none was
     // found that stands for the unnamed value (so a "(Default)" row is wanted).
     bool addStoredValues(KeyRecord* key, bool& wantDefault);
+    // The Data column's editors: each runs modally and writes what Ok gave.
+    void editString(ValueRecord* record);
+    void editDword(ValueRecord* record);
+    void editBinary(ValueRecord* record);
+    // Whether record is still one of the list's, after a modal loop in which the
+    // list may have been refilled.
+    bool holds(const ValueRecord* record) const;
 
     IFont headingFont_;
     ValueTexts texts_;

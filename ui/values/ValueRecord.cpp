@@ -133,9 +133,10 @@ int ValueRecord::setDwordValue(RegistryStore& store, std::uint32_t value)
 
 int ValueRecord::setBinaryValue(RegistryStore& store, const std::uint8_t* bytes, std::uint32_t count)
 {
-    if (!writeValue(store, bytes, count, ValueTypeBinary))
+    // The value keeps its type: a program that reads a multi-string must still find one.
+    if (!writeValue(store, bytes, count, type_))
         return 0;
-    displayText = IString();
+    displayText = editableText(type_, data_.get(), dwordValue());
     return 1;
 }
 

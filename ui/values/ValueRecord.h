@@ -42,8 +42,8 @@ public:
     // Writes the data under this value's name (the unnamed value for the
     // "(Default)" row) and keeps a copy of what was written.
     int writeValue(RegistryStore& store, const std::uint8_t* data, std::uint32_t length, std::uint8_t type);
-    // A string with its terminating zero, a DWORD, or bytes as a binary value;
-    // each sets displayText on success.
+    // A string with its terminating zero, a DWORD, or bytes under the value's own
+    // type (the binary editor's result); each sets displayText on success.
     int setStringValue(RegistryStore& store, const IString& text);
     int setDwordValue(RegistryStore& store, std::uint32_t value);
     int setBinaryValue(RegistryStore& store, const std::uint8_t* bytes, std::uint32_t count);

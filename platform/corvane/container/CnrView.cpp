@@ -14,7 +14,10 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 CnrView::CnrView(ICnrCtl* container, QWidget* parent) : QTreeView(parent), container_(container)
 {
@@ -26,6 +29,12 @@ CnrView::CnrView(ICnrCtl* container, QWidget* parent) : QTreeView(parent), conta
     setExpandsOnDoubleClick(false);
     setAllColumnsShowFocus(true);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Qt sizes a column to its contents from the rows around the shown ones only:
+    // after a scroll other rows are shown, and they may be wider.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (container_ && container_->isTreeView())
+            QMetaObject::invokeMethod(header(), "resizeSections");
+    });
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(false);
@@ -65,7 +74,29 @@ void CnrView::keyPressEvent(QKeyEvent* event)
         container_->helpRequest();
         return event->accept();
     }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        popUpFromKeyboard();
+        return event->accept();
+    }
+    // Qt's own Right keeps an index taken before the expansion, which the
+    // handlers' sort may have moved to another record.
+    const QModelIndex current = currentIndex();
+    if (plain && event->key() == Qt::Key_Right && current.isValid() && itemsExpandable() && !isExpanded(current) &&
+        model()->hasChildren(current)) {
+        expand(current);
+        return event->accept();
+    }
     QTreeView::keyPressEvent(event);
+}
+
+void CnrView::mousePressEvent(QMouseEvent* event)
+{
+    // A click beside the records takes the focus and keeps the selection.
+    if (container_ && !indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        return event->accept();
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void CnrView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -81,22 +112,28 @@ void CnrView::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!container_)
         return;
-    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
-    ICnrObj* object = nullptr;
-    QPoint inViewport = event->pos();
-    if (fromKeyboard) {
-        // No pointer position: the request is for the cursored record, at its place.
-        object = container_->cursoredObject();
-        const QRect place = object ? visualRect(container_->indexOf(object)) : QRect();
-        if (place.isValid())
-            inViewport = place.center();
-    } else {
-        const QModelIndex index = indexAt(inViewport);
-        object = index.isValid() ? CnrModel::recordOf(index) : nullptr;
-    }
-    const QPoint inContainer = viewport()->mapTo(this, inViewport);
-    container_->popUpRequest(object, IPoint(inContainer.x(), inContainer.y()), fromKeyboard);
     event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        return popUpFromKeyboard();
+    const QModelIndex index = indexAt(event->pos());
+    const QPoint inContainer = viewport()->mapTo(this, event->pos());
+    container_->popUpRequest(index.isValid() ? CnrModel::recordOf(index) : nullptr,
+                             IPoint(inContainer.x(), inContainer.y()), false);
+}
+
+void CnrView::popUpFromKeyboard()
+{
+    // No pointer position: the request is for the cursored record, at the start of
+    // its text (a wide column may reach far out of sight), as a click there would make it.
+    ICnrObj* object = container_->cursoredObject();
+    const QRect place = object ? visualRect(container_->indexOf(object, container_->textSection())) : QRect();
+    const QRect shown = viewport()->rect();
+    QPoint at = shown.center();
+    if (place.isValid())
+        at = QPoint(std::min(place.left() + place.height(), place.right()), place.center().y());
+    at = QPoint(std::clamp(at.x(), shown.left(), shown.right()), std::clamp(at.y(), shown.top(), shown.bottom()));
+    const QPoint inContainer = viewport()->mapTo(this, at);
+    container_->popUpRequest(object, IPoint(inContainer.x(), inContainer.y()), true);
 }
 
 void CnrView::focusInEvent(QFocusEvent* event)

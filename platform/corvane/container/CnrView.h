@@ -17,6 +17,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -24,6 +25,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void popUpFromKeyboard();
+
     ICnrCtl* container_;
 };
 

@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -391,6 +392,13 @@ void ICnrCtl::expansionChanged(const QModelIndex& index, bool expanded)
     if (!record || record->container_ != this)
         return;
     record->setFlag(ICnrObj::expandedFlag, expanded);
+    // A selection hidden in the closed branch would still be what commands act on.
+    if (!expanded)
+        for (ICnrObj* up = selectedObject(); up; up = up->parentObject())
+            if (up->parentObject() == record) {
+                setSelected(record);
+                break;
+            }
     ICnrEvent event(this, expanded ? CnrEventIds::expanded : CnrEventIds::collapsed, record);
     dispatch(event);
 }
@@ -572,6 +580,16 @@ int ICnrCtl::sectionOf(const IContainerColumn* column) const
     return found == columns_.end() ? -1 : static_cast<int>(found - columns_.begin());
 }
 
+int ICnrCtl::textSection() const
+{
+    if (!details_)
+        return 0;
+    auto shown = std::find_if(columns_.begin(), columns_.end(), [](IContainerColumn* candidate) {
+        return !candidate->isIconColumn() && !candidate->member_;
+    });
+    return shown == columns_.end() ? -1 : static_cast<int>(shown - columns_.begin());
+}
+
 ICnrCtl& ICnrCtl::addColumn(IContainerColumn* column, IContainerColumn* after)
 {
     if (!column || column->container_)
@@ -660,6 +678,13 @@ void ICnrCtl::popUpRequest(ICnrObj* object, const IPoint& position, bool fromKey
         setSourceEmphasis(sourceObject_, false);
     ICnrMenuEvent event(this, object, position, fromKeyboard);
     dispatch(event);
+    // The emphasis shows what the menu acts on, for as long as it is open.
+    for (QMenu* menu : view_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        if (menu->isVisible())
+            QObject::connect(menu, &QMenu::aboutToHide, view_, [this] {
+                if (sourceObject_)
+                    setSourceEmphasis(sourceObject_, false);
+            });
 }
 
 // In-place editing.
@@ -671,13 +696,8 @@ ICnrCtl& ICnrCtl::editObject(ICnrObj* object, IContainerColumn* column)
     closeEdit();
     int section = 0;
     if (details_) {
-        if (!column) {
-            // The record's own text, where a column shows it.
-            auto shown = std::find_if(columns_.begin(), columns_.end(), [](IContainerColumn* candidate) {
-                return !candidate->isIconColumn() && !candidate->member_;
-            });
-            column = shown == columns_.end() ? nullptr : *shown;
-        }
+        if (!column)
+            column = columnAt(textSection());
         section = sectionOf(column);
         if (section < 0)
             return *this;

@@ -78,8 +78,8 @@ public:
     ICnrCtl& setSelected(ICnrObj* object, bool select = true);
     // Moves the cursor to object without changing the selection.
     ICnrCtl& setCursor(ICnrObj* object);
-    // Source emphasis: the record that a pop-up menu acts on. It is taken away at
-    // the next pop-up request.
+    // Source emphasis: the record that a pop-up menu acts on. It is taken away when
+    // that menu closes, or at the next pop-up request.
     ICnrCtl& setSourceEmphasis(ICnrObj* object, bool on = true);
 
     // Opens or closes object's branch; the handlers hear of it as of the user's.
@@ -196,6 +196,8 @@ private:
     void columnsReset();
     QModelIndex indexOf(ICnrObj* object, int column = 0) const;
     IContainerColumn* columnAt(int section) const;
+    // The section that shows a record's own text.
+    int textSection() const;
     int sectionOf(const IContainerColumn* column) const;
     bool dispatch(IWindowEvent& event);
     void emphasisChanged(ICnrObj* object, int attribute);

@@ -45,6 +45,9 @@ public:
     QWidget* widget() const;
     // The window that the window is drawn in; null for a top-level window.
     IWindow* parent() const;
+    // The window with that id among the windows drawn directly in this one; null
+    // when there is none.
+    IWindow* childWithId(unsigned long id) const;
     // Moves the window into parent (null: makes it top-level).
     IWindow& setParent(IWindow* parent);
 

@@ -6,7 +6,9 @@
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/WindowLink.h"
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QShortcut>
 #include <QWidget>
 
@@ -38,6 +40,20 @@ void addShortcut(std::vector<QPointer<QShortcut>>& shortcuts, QWidget* widget, I
     shortcuts.emplace_back(shortcut);
 }
 
+// The window's menus show the key beside the item that sends the same command.
+// There the key is bound to the open menu only, so outside a menu the window's
+// shortcut stays the one shortcut for it.
+void showInMenus(QWidget* widget, const QKeySequence& key, unsigned long command)
+{
+    for (QMenu* menu : widget->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu() && action->shortcut().isEmpty() &&
+                action->data().toULongLong() == command) {
+                action->setShortcut(key);
+                action->setShortcutContext(Qt::WidgetShortcut);
+            }
+}
+
 } // namespace
 
 IAccelerator::IAccelerator(unsigned long resourceId, IWindow* window)
@@ -53,6 +69,7 @@ IAccelerator::IAccelerator(unsigned long resourceId, IWindow* window)
             continue;
         const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(entry.key), QKeySequence::PortableText);
         addShortcut(shortcuts_, widget, window, key, entry.command);
+        showInMenus(widget, key, entry.command);
         // The window system matches a character key in either case.
         if (key.count() == 1 && (key[0].keyboardModifiers() & Qt::ControlModifier) && key[0].key() >= Qt::Key_A &&
             key[0].key() <= Qt::Key_Z)

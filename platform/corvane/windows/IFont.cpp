@@ -24,3 +24,9 @@ unsigned long IFont::maxCharHeight() const
 {
     return static_cast<unsigned long>(QFontMetrics(qtFont()).height());
 }
+
+unsigned long IFont::textWidth(const IString& text) const
+{
+    const QString shown = QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
+    return static_cast<unsigned long>(QFontMetrics(qtFont()).horizontalAdvance(shown));
+}

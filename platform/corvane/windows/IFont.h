@@ -29,6 +29,8 @@ public:
 
     // The height of the font's tallest characters, line spacing included.
     unsigned long maxCharHeight() const;
+    // How far the text advances, in pixels.
+    unsigned long textWidth(const IString& text) const;
 
     // The Qt font this font draws with.
     QFont qtFont() const;

@@ -3,6 +3,7 @@
 #include "platform/corvane/core/IException.h"
 #include "platform/corvane/windows/ICommandEvent.h"
 #include "platform/corvane/windows/MenuResource.h"
+#include "platform/corvane/windows/MenuStyle.h"
 #include "platform/corvane/windows/MnemonicText.h"
 #include "platform/corvane/windows/WindowLink.h"
 
@@ -60,6 +61,7 @@ std::size_t fill(QWidget* menu, std::span<const MenuEntry> entries, std::size_t 
         switch (entry.kind) {
         case MenuEntry::submenu: {
             auto* submenu = new QMenu(mnemonicText(entry.text), menu);
+            submenu->setStyle(MenuStyle::instance());
             QAction* title = submenu->menuAction();
             title->setData(QVariant::fromValue<qulonglong>(entry.id));
             title->setProperty(textProperty, QByteArray(entry.text));

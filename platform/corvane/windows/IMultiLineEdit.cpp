@@ -6,6 +6,7 @@
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -88,6 +89,22 @@ IMultiLineEdit& IMultiLineEdit::setLineText(unsigned long line, const IString& t
     programChange([&] {
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(shown(text));
+    });
+    return *this;
+}
+
+IMultiLineEdit& IMultiLineEdit::setLinesText(unsigned long first, unsigned long count, const IString& text)
+{
+    QTextDocument* document = edit_->document();
+    const QTextBlock begin = document->findBlockByNumber(static_cast<int>(first));
+    if (!begin.isValid() || count == 0)
+        return *this;
+    const QTextBlock last = document->findBlockByNumber(static_cast<int>(first + count - 1));
+    const QTextBlock end = last.isValid() ? last : document->lastBlock();
+    programChange([&] {
+        QTextCursor cursor(begin);
+        cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
         cursor.insertText(shown(text));
     });
     return *this;

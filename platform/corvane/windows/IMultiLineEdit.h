@@ -40,6 +40,9 @@ public:
     IString lineText(unsigned long line) const;
     // Puts text in place of the line (without its line break).
     IMultiLineEdit& setLineText(unsigned long line, const IString& text);
+    // Puts text (its lines separated by line feeds) in place of count lines from
+    // first, in one change; a count past the last line replaces to the end.
+    IMultiLineEdit& setLinesText(unsigned long first, unsigned long count, const IString& text);
     // Removes the line and its line break.
     IMultiLineEdit& removeLine(unsigned long line);
     IMultiLineEdit& addLineAsLast(const IString& text);

@@ -1,6 +1,7 @@
 #include "platform/corvane/windows/IPopUpMenu.h"
 
 #include "platform/corvane/windows/IApplication.h"
+#include "platform/corvane/windows/MenuStyle.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -9,6 +10,7 @@ IPopUpMenu::IPopUpMenu(unsigned long resourceId, IWindow* owner)
 {
     IApplication::current().startWindowSystem();
     auto* menu = new QMenu(owner ? owner->widget() : nullptr);
+    menu->setStyle(MenuStyle::instance());
     // A click closes the menu and then sends its command, which may run a modal
     // loop (a confirmation box) whose events would reach a deletion queued at the
     // close: the command is bracketed, and the deletion waits for its end.

@@ -9,6 +9,9 @@ IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, cons
     IApplication::current().startWindowSystem();
     label_ = new QLabel(parent ? parent->widget() : nullptr);
     label_->setTextFormat(Qt::PlainText);
+    // A long text is cut at the edge; it never widens the window it lies in.
+    label_->setSizePolicy(QSizePolicy::Ignored, label_->sizePolicy().verticalPolicy());
+    label_->setMinimumWidth(0);
     if (!rect.isEmpty())
         label_->setGeometry(static_cast<int>(rect.position().x()), static_cast<int>(rect.position().y()),
                             static_cast<int>(rect.width()), static_cast<int>(rect.height()));

@@ -40,6 +40,17 @@ IWindow* IWindow::parent() const
     return nullptr;
 }
 
+IWindow* IWindow::childWithId(unsigned long id) const
+{
+    QWidget* own = widget();
+    if (!own)
+        return nullptr;
+    for (QWidget* child : own->findChildren<QWidget*>())
+        if (IWindow* window = WindowLink::windowOf(child); window && window->id() == id && window->parent() == this)
+            return window;
+    return nullptr;
+}
+
 IWindow& IWindow::setParent(IWindow* parent)
 {
     QWidget* own = widget();

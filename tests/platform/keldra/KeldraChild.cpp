@@ -111,11 +111,24 @@ int KeldraChild::wait()
 
 namespace {
 
+bool setText(KeldraKey key, const char* name, const char* text)
+{
+    return KeldraSetValue(key, name, 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
+                          static_cast<std::uint32_t>(std::strlen(text) + 1)) == KeldraSuccess;
+}
+
+// Prints line at once, for the test reading it.
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
 // write PREFIX COUNT [report]: COUNT keys PREFIX\KeyN with two values each; with
 // report, prints N once the handle of key N is closed.
-int writeKeys(const std::string& prefix, int count, bool report)
+int writeKeys(const std::string& prefix, int first, int end, bool report)
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < end; ++i) {
         KeldraKey key = 0;
         const std::string path = prefix + "\\Key" + std::to_string(i);
         const std::uint32_t number = static_cast<std::uint32_t>(i);
@@ -132,6 +145,20 @@ int writeKeys(const std::string& prefix, int count, bool report)
             std::fflush(stdout);
         }
     }
+    return 0;
+}
+
+// write-for PREFIX MS: keys PREFIX\KeyN as write does, for MS milliseconds; prints
+// how many it wrote.
+int writeKeysFor(const std::string& prefix, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    int count = 0;
+    for (; std::chrono::steady_clock::now() < end; count += 100) {
+        if (const int failed = writeKeys(prefix, count, count + 100, false); failed != 0)
+            return failed;
+    }
+    std::printf("%d\n", count);
     return 0;
 }
 
@@ -159,23 +186,74 @@ int probe()
 int setAndWait(const char* path, const char* name, const char* text)
 {
     KeldraKey key = 0;
-    if (KeldraCreateKey(KeldraLocalMachine, path, &key) != KeldraSuccess ||
-        KeldraSetValue(key, name, 0, KeldraTypeString, reinterpret_cast<const std::uint8_t*>(text),
-                       static_cast<std::uint32_t>(std::strlen(text) + 1)) != KeldraSuccess)
+    if (KeldraCreateKey(KeldraLocalMachine, path, &key) != KeldraSuccess || !setText(key, name, text))
         return 2;
-    std::printf("set\n");
-    std::fflush(stdout);
+    say("set");
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    return 0;
+}
+
+// churn PREFIX: makes and deletes keys PREFIX\Key0..63 for ever, many times within
+// each 20 ms; prints "going" once the churn is under way.
+int churn(const std::string& prefix)
+{
+    for (int i = 0;; ++i) {
+        KeldraKey key = 0;
+        const std::string made = prefix + "\\Key" + std::to_string(i % 64);
+        const std::string gone = prefix + "\\Key" + std::to_string((i + 32) % 64);
+        if (KeldraCreateKey(KeldraLocalMachine, made.c_str(), &key) != KeldraSuccess || !setText(key, "Text", "before"))
+            return 2;
+        KeldraDeleteKey(KeldraLocalMachine, gone.c_str());
+        KeldraCloseKey(key);
+        if (i == 200)
+            say("going");
+    }
+}
+
+// after PREFIX FILE: prints "ready" with its connection open, waits for FILE to
+// appear, rewrites PREFIX as rewriteAfterKill does, prints "done", then waits to be
+// killed.
+int rewriteWhenTold(const std::string& prefix, const char* file)
+{
+    if (!setText(KeldraLocalMachine, "Ready", "ready"))
+        return 2;
+    say("ready");
+    while (access(file, F_OK) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!rewriteAfterKill(prefix))
+        return 3;
+    say("done");
     std::this_thread::sleep_for(std::chrono::seconds(30));
     return 0;
 }
 
 }
 
+bool rewriteAfterKill(const std::string& prefix)
+{
+    for (int k = 0; k < 64; ++k) {
+        const std::string path = prefix + "\\Key" + std::to_string(k);
+        if (k % 2 == 1) {
+            const KeldraResult deleted = KeldraDeleteKey(KeldraLocalMachine, path.c_str());
+            if (deleted != KeldraSuccess && deleted != KeldraNotFound)
+                return false;
+            continue;
+        }
+        KeldraKey key = 0;
+        if (KeldraCreateKey(KeldraLocalMachine, path.c_str(), &key) != KeldraSuccess ||
+            !setText(key, "Text", "after") || KeldraCloseKey(key) != KeldraSuccess)
+            return false;
+    }
+    return true;
+}
+
 int runKeldraChild(int argc, char** argv)
 {
     const std::string role = argc > 0 ? argv[0] : "";
     if (role == "write" && argc >= 3)
-        return writeKeys(argv[1], std::atoi(argv[2]), argc > 3);
+        return writeKeys(argv[1], 0, std::atoi(argv[2]), argc > 3);
+    if (role == "write-for" && argc >= 3)
+        return writeKeysFor(argv[1], std::atoi(argv[2]));
     if (role == "probe")
         return probe();
     if (role == "probe-as-nobody") {
@@ -183,6 +261,10 @@ int runKeldraChild(int argc, char** argv)
             return 3;
         return probe();
     }
+    if (role == "churn" && argc >= 2)
+        return churn(argv[1]);
+    if (role == "after" && argc >= 3)
+        return rewriteWhenTold(argv[1], argv[2]);
     if (role == "set" && argc >= 4)
         return setAndWait(argv[1], argv[2], argv[3]);
     return 100;

@@ -34,5 +34,10 @@ private:
     std::string errors_;
 };
 
+// After a churning writer (role "churn") was killed: makes PREFIX\Key0, 2, .. 62 anew
+// with Text "after" (closing each) and deletes PREFIX\Key1, 3, .. 63. False when a
+// call failed.
+bool rewriteAfterKill(const std::string& prefix);
+
 // Runs a child role; called by main when the binary is started as a child.
 int runKeldraChild(int argc, char** argv);

@@ -125,7 +125,7 @@ TEST_F(KeldraSharingTest, AKilledWriterKeepsEveryKeyItClosedForAConnectionOpenBe
     ASSERT_EQ(setString(KeldraLocalMachine, "Reader", "open before the kill"), KeldraSuccess);
     const int last = killWriterMidway();
     ASSERT_GT(last, 0);
-    // This connection was open all along: the writes it had not seen come back in the background.
+    // This connection was open all along: its next transaction sees what the writer committed.
     const KeldraKey lastKey = [&] {
         const auto end = Clock::now() + std::chrono::seconds(5);
         KeldraKey key = 0;

@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,24 @@ bool exitedCleanly(pid_t child)
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A child process that writes keys k0, k1, ... into the log application of file
+// until it is killed.
+pid_t startWriter(const std::string& file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const HINI profile = PrfOpenProfile(0, file.c_str());
+        for (int i = 0; profile != 0 && i < 1000000; ++i) {
+            const std::string data = text(std::to_string(i));
+            if (!PrfWriteProfileData(profile, "log", keyName("k", i).c_str(), data.data(),
+                                     static_cast<std::uint32_t>(data.size())))
+                ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    return child;
+}
+
 } // namespace
 
 TEST_F(ProfileTestFolder, KilledWriterLeavesWholeProfileHoldingAPrefixOfItsWrites)
@@ -92,15 +112,8 @@ TEST_F(ProfileTestFolder, KilledWriterLeavesWholeProfileHoldingAPrefixOfItsWrite
     for (int round = 0; round < 6; ++round) {
         const std::string file = path("crash" + std::to_string(round) + ".ini");
         writeBytes(file, base);
-        const pid_t child = ::fork();
+        const pid_t child = startWriter(file);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            const HINI profile = PrfOpenProfile(0, file.c_str());
-            for (int i = 0; profile != 0 && i < 1000000; ++i)
-                if (!set(profile, "log", keyName("k", i).c_str(), text(std::to_string(i))))
-                    ::_exit(2);
-            ::_exit(1);
-        }
         ChildGuard guard(child);
         const auto started = std::chrono::steady_clock::now();
         std::error_code error;
@@ -191,5 +204,92 @@ TEST_F(ProfileTestFolder, ThreadsWritingThroughHandlesLoseNothing)
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->size(), 4u * perThread);
     EXPECT_EQ(names(profile, "app"), keys);
+    PrfCloseProfile(profile);
+}
+
+namespace {
+
+// The temporary files of a profile's rewrites found beside it.
+std::vector<std::string> temporariesOf(const std::string& file)
+{
+    const std::filesystem::path profile(file);
+    const std::string prefix = profile.filename().string() + ".tmp.";
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(profile.parent_path()))
+        if (entry.path().filename().string().starts_with(prefix))
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// The id of a process that has ended and been waited for.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    EXPECT_TRUE(exitedCleanly(child));
+    return child;
+}
+
+} // namespace
+
+TEST_F(ProfileTestFolder, WriterKilledMidRewriteLeavesNoTemporaryAfterTheNextWrite)
+{
+    std::string base = "[base]\n";
+    for (int i = 0; i < 40000; ++i)
+        base += "key" + std::to_string(i) + "=a value long enough to make each rewrite take a while\n";
+    const std::string file = path("big.ini");
+    writeBytes(file, base);
+
+    // Killed between making its temporary and renaming it, a writer leaves the
+    // temporary behind; a kill can miss that moment, so try a few times.
+    bool leftOne = false;
+    for (int attempt = 0; attempt < 20 && !leftOne; ++attempt) {
+        const pid_t child = startWriter(file);
+        ASSERT_GE(child, 0);
+        ChildGuard guard(child);
+        const auto started = std::chrono::steady_clock::now();
+        while (temporariesOf(file).empty() && std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+            std::this_thread::yield();
+        const int status = guard.kill();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was still writing when killed";
+        leftOne = !temporariesOf(file).empty();
+    }
+    ASSERT_TRUE(leftOne) << "no kill came between a temporary's making and its rename";
+
+    const HINI profile = PrfOpenProfile(0, file.c_str());
+    ASSERT_NE(profile, 0u);
+    EXPECT_TRUE(set(profile, "after", "k", text("1")));
+    EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+    EXPECT_EQ(value(profile, "base", "key39999"), text("a value long enough to make each rewrite take a while"));
+    PrfCloseProfile(profile);
+}
+
+TEST_F(ProfileTestFolder, WriteRemovesOnlyTemporariesOfWritersThatAreGone)
+{
+    const pid_t gone = endedProcess();
+    const std::string ownId = std::to_string(::getpid());
+    const std::string goneId = std::to_string(gone);
+    writeBytes(path("p.ini"), "[a]\nk=0\n");
+    const std::vector<std::string> stale = {"p.ini.tmp." + goneId + ".0", "p.ini.tmp." + goneId + ".17"};
+    const std::vector<std::string> kept = {
+        "p.ini.tmp." + ownId + ".5",         // a writer that is still running
+        "other.ini.tmp." + goneId + ".0",    // another profile's
+        "p.ini.tmp." + goneId + ".0.backup", // not a temporary's name
+        "p.ini.tmp.x" + goneId + ".0",       "p.ini.tmp.0.0", "p.ini.tmp." + goneId, "p.ini.tmp.-1.0", "p.ini.old",
+    };
+    for (const std::string& name : stale)
+        writeBytes(path(name), "[half\n");
+    for (const std::string& name : kept)
+        writeBytes(path(name), "[half\n");
+
+    const HINI profile = PrfOpenProfile(0, path("p.ini").c_str());
+    ASSERT_NE(profile, 0u);
+    EXPECT_TRUE(set(profile, "a", "k", text("1")));
+    for (const std::string& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(readBytes(path(name)), "[half\n") << name;
+    EXPECT_EQ(readBytes(path("p.ini")), "[a]\nk=1\n");
     PrfCloseProfile(profile);
 }

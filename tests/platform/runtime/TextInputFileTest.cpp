@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -214,7 +215,9 @@ TEST(TextInputFile, HexadecimalWithoutDigitsFails)
 TEST(TextInputFile, FailsOnAMissingFile)
 {
     ScratchFolder folder;
+    errno = 0;
     TextInputFile in(folder.file("missing.reg").c_str());
+    EXPECT_EQ(errno, ENOENT) << "the reason a caller reports";
     EXPECT_FALSE(in.isOpen());
     EXPECT_TRUE(in.fail());
 }
@@ -222,7 +225,9 @@ TEST(TextInputFile, FailsOnAMissingFile)
 TEST(TextInputFile, FailsOnAFolder)
 {
     ScratchFolder folder;
+    errno = 0;
     TextInputFile in(folder.path().c_str());
+    EXPECT_EQ(errno, EISDIR) << "the reason a caller reports";
     EXPECT_FALSE(in.isOpen());
     EXPECT_TRUE(in.fail());
     EXPECT_EQ(in.get(), std::char_traits<char>::eof());

@@ -258,3 +258,75 @@ TEST_F(MenuTest, gainingTheFocusBringsTheMenuBarInLineWithTheSelectedValue)
     EXPECT_EQ(editMenu().at(0), "Modify");
     EXPECT_FALSE(enabled(2027)) << "the (Default) row has no Delete";
 }
+
+enum class KeyboardRequest { menuKey, shiftF10 };
+
+struct KeyboardMenuCase {
+    const char* name;
+    KeyboardRequest request;
+    const char* row;
+    Items items;
+};
+
+class KeyboardMenuTest : public MenuTest, public testing::WithParamInterface<KeyboardMenuCase> {
+protected:
+    // Asks as the user does from the keyboard, with the focus in view.
+    static void ask(QTreeView* view, KeyboardRequest request)
+    {
+        if (request == KeyboardRequest::shiftF10) {
+            QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+            return;
+        }
+        // The window system turns the Menu key into a keyboard request for the
+        // focused window, with the pointer wherever it happens to be.
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), view->viewport()->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+};
+
+TEST_P(KeyboardMenuTest, inTheValueListOpensTheNameColumnMenuOfTheCursoredRow)
+{
+    list->setSelected(row(GetParam().row));
+    list->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->widget()));
+    list->setFocus();
+
+    ask(listView(), GetParam().request);
+
+    ASSERT_NE(shownPopUp(), nullptr);
+    EXPECT_EQ(itemsOf(shownPopUp()), GetParam().items);
+    EXPECT_EQ(list->cursoredObject(), row(GetParam().row));
+    closePopUp();
+}
+
+TEST_P(KeyboardMenuTest, inTheKeyTreeOpensTheMenuOfTheCursoredKey)
+{
+    KeyTree& tree = window->keyTree;
+    KeyRecord* leaf = keyRecord("k");
+    tree.setSelected(leaf);
+    window->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    tree.setFocus();
+
+    ask(static_cast<QTreeView*>(tree.widget()), GetParam().request);
+
+    ASSERT_NE(shownPopUp(), nullptr);
+    EXPECT_EQ(itemsOf(shownPopUp()), (Items{"Expand (off)", "New >", "Find ...", "-", "Delete", "Rename"}));
+    closePopUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, KeyboardMenuTest,
+                         testing::Values(KeyboardMenuCase{"menuKeyOnText",
+                                                          KeyboardRequest::menuKey,
+                                                          "text",
+                                                          {"Modify", "-", "New >", "-", "Delete", "Rename"}},
+                                         KeyboardMenuCase{"shiftF10OnText",
+                                                          KeyboardRequest::shiftF10,
+                                                          "text",
+                                                          {"Modify", "-", "New >", "-", "Delete", "Rename"}},
+                                         KeyboardMenuCase{"shiftF10OnDefault",
+                                                          KeyboardRequest::shiftF10,
+                                                          "(Default)",
+                                                          {"Modify", "-", "New >", "-", "Delete (off)",
+                                                           "Rename (off)"}}),
+                         [](const auto& info) { return std::string(info.param.name); });

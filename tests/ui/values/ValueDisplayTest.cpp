@@ -4,10 +4,14 @@
 #include "tests/ui/values/ValueListFixture.h"
 
 #include "platform/corvane/container/IGUIColor.h"
+#include "platform/corvane/container/TextWidths.h"
 #include "store/ValueType.h"
+#include "ui/values/ValueFormat.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTreeView>
 
 class ValueDisplayTest : public ValueListFixture {
@@ -115,6 +119,61 @@ TEST_F(ValueDisplayTest, theDataColumnWidensToItsWidestTextWithinTheList)
     list->widget()->resize(320, 400);
     paint();
     EXPECT_LT(list->maxChars(), budget);
+}
+
+TEST_F(ValueDisplayTest, theDataColumnFollowsTheListInBothDirections)
+{
+    writeString("k", "long", std::string(4000, 'w'));
+    openWindow();
+    list->widget()->resize(900, 400);
+    showValues(keyRecord("k"));
+    paint();
+    const auto dataCell = [this] {
+        return listView()->visualRect(listView()->model()->index(1, ValueListColumn::dataColumn));
+    };
+    ASSERT_GT(dataCell().right(), 600);
+
+    for (const int width : {500, 360, 700, 420}) {
+        list->widget()->resize(width, 400);
+        paint();
+        QCoreApplication::processEvents();
+        paint();
+        EXPECT_LE(dataCell().right(), listView()->viewport()->width()) << width;
+        EXPECT_GT(dataCell().right(), listView()->viewport()->width() - 4 * list->charWidth()) << width;
+        EXPECT_FALSE(listView()->horizontalScrollBar()->isVisible()) << width;
+        EXPECT_TRUE(shownData("long").ends_with(" ...")) << width;
+        // Wide letters too leave the cell's right margin clear for its " ...".
+        const QImage picture = paint();
+        const QRect cell = dataCell().translated(listView()->viewport()->mapTo(listView(), QPoint(0, 0)));
+        const auto inked = [&picture](int left, int right, int top, int bottom) {
+            for (int x = left; x <= right; ++x)
+                for (int y = top; y <= bottom; ++y)
+                    if (picture.pixelColor(x, y).lightness() < 100)
+                        return true;
+            return false;
+        };
+        const int margin = static_cast<int>(list->charWidth());
+        EXPECT_FALSE(inked(cell.right() - margin + 2, cell.right() - 2, cell.top() + 2, cell.bottom() - 2)) << width;
+        EXPECT_TRUE(inked(cell.left() + margin, cell.left() + 3 * margin, cell.top() + 2, cell.bottom() - 2)) << width;
+    }
+}
+
+TEST_F(ValueDisplayTest, aTextTooWideForItsCellIsCutToEndInAnEllipsisWithin)
+{
+    openWindow();
+    const TextWidths widths(list->font());
+    const std::string wide = "\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89WWWWWWWWWW";
+    for (const long room : {40L, 75L, 120L}) {
+        std::string text = wide;
+        fitToWidth(text, room, widths);
+        EXPECT_TRUE(text.ends_with(" ...")) << room;
+        EXPECT_LE(widths.of(text), room) << room;
+        EXPECT_FALSE(QString::fromUtf8(text).contains(QChar::ReplacementCharacter)) << room;
+        EXPECT_TRUE(wide.starts_with(text.substr(0, text.size() - 4))) << room;
+    }
+    std::string fits = "short";
+    fitToWidth(fits, widths.of(fits), widths);
+    EXPECT_EQ(fits, "short");
 }
 
 TEST_F(ValueDisplayTest, aSelectedRowsDataCellIsDrawnInHighlightColours)

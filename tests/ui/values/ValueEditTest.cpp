@@ -3,6 +3,7 @@
 
 #include "tests/support/CommandRecorder.h"
 #include "tests/support/FailingStore.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/ui/values/ValueListFixture.h"
 
 #include "platform/corvane/container/CnrEventIds.h"
@@ -34,10 +35,10 @@ protected:
         list->editObject(this->row(row), &list->nameColumn());
         retypeAndEnter(newName);
     }
-    void editData(const std::string& row, const std::string& newText)
+    // Through the string editor, which the Data column opens.
+    bool editData(const std::string& row, const std::string& newText)
     {
-        list->editObject(this->row(row), &list->dataColumn());
-        retypeAndEnter(newText);
+        return retypeInStringEditor([&] { list->editObject(this->row(row), &list->dataColumn()); }, newText);
     }
     // The end of an edit of row's Data cell with text, as the container reports it.
     void endDataEdit(const std::string& row, const std::string& text)
@@ -140,10 +141,7 @@ TEST_F(ValueEditTest, renameAndModifyOpenTheCursoredValuesCells)
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"w"}));
 
     list->setCursor(row("w"));
-    list->modify();
-    ASSERT_NE(openEditor(), nullptr);
-    EXPECT_EQ(openEditor()->text().toStdString(), "data");
-    retypeAndEnter("changed");
+    EXPECT_TRUE(retypeInStringEditor([&] { list->modify(); }, "changed"));
     EXPECT_EQ(storedValue("k", "w"), text("changed"));
 }
 
@@ -182,7 +180,7 @@ TEST_F(ValueEditTest, stringDataAreWrittenAsEditedWithTheirTerminator)
     openWindow();
     showValues(keyRecord("k"));
 
-    editData("s", "after <b>");
+    EXPECT_TRUE(editData("s", "after <b>"));
     EXPECT_EQ(storedValue("k", "s"), text("after <b>"));
     EXPECT_EQ(shownData("s"), "\"after <b>\"");
 
@@ -197,7 +195,7 @@ TEST_F(ValueEditTest, theDefaultRowsDataGoToTheUnnamedValue)
     openWindow();
     showValues(keyRecord("k"));
 
-    editData("(Default)", "unnamed");
+    EXPECT_TRUE(editData("(Default)", "unnamed"));
 
     EXPECT_EQ(storedValue("k", nullptr), text("unnamed"));
     EXPECT_FALSE(storedValue("k", "(Default)"));
@@ -216,8 +214,7 @@ TEST_F(ValueEditTest, aNameOfAnyBytesIsWrittenBackAsItWas)
             record = static_cast<ValueRecord*>(object);
     ASSERT_NE(record, nullptr);
 
-    list->editObject(record, &list->dataColumn());
-    retypeAndEnter("after");
+    EXPECT_TRUE(retypeInStringEditor([&] { list->editObject(record, &list->dataColumn()); }, "after"));
 
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{name}));
     EXPECT_EQ(storedValue("k", name.c_str()), text("after"));
@@ -235,6 +232,8 @@ TEST_F(ValueEditTest, editingOtherDataInPlaceClosesAtOnceAndAsksForTheEditor)
     for (const char* name : {"number", "bytes"}) {
         recorder.commands.clear();
         // The container's own start of an edit, as a click into the cell makes it.
+        // The editor the command opens is left with Cancel.
+        ModalAnswerer cancel("Cancel");
         list->ICnrCtl::editObject(row(name), &list->dataColumn());
         processQueuedEvents();
         EXPECT_EQ(openEditor(), nullptr) << name;

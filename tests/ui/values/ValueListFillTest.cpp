@@ -7,10 +7,14 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using Names = std::vector<std::string>;
@@ -141,7 +145,7 @@ TEST_F(ValueListFillTest, eachTypeShowsItsIcon)
     }
 }
 
-TEST_F(ValueListFillTest, enterOnAStringOpensItsDataAndOnOtherTypesOpensNothingYet)
+TEST_F(ValueListFillTest, enterOnAValueOpensTheEditorOfItsTypeWithItsData)
 {
     writeString("k", "text", "hello");
     writeDword("k", "number", 7);
@@ -149,18 +153,36 @@ TEST_F(ValueListFillTest, enterOnAStringOpensItsDataAndOnOtherTypesOpensNothingY
     showValues(keyRecord("k"));
     list->setFocus();
 
-    list->setSelected(row("text"));
-    list->setCursor(row("text"));
-    QTest::keyClick(listView(), Qt::Key_Return);
-    QLineEdit* editor = openEditor();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text().toStdString(), "hello");
-    QTest::keyClick(editor, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    // What the editor shows, read in its modal loop before Cancel leaves it.
+    auto enterOn = [&](const char* name) {
+        QString title, shown;
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            title = modal->windowTitle();
+            if (auto* edit = modal->findChild<QPlainTextEdit*>())
+                shown = edit->toPlainText();
+            else
+                for (QLineEdit* field : modal->findChildren<QLineEdit*>())
+                    if (!field->isReadOnly())
+                        shown = field->text();
+            for (QPushButton* button : modal->findChildren<QPushButton*>())
+                if (button->text() == "&Cancel")
+                    button->click();
+        });
+        look.start(0);
+        list->setSelected(row(name));
+        list->setCursor(row(name));
+        QTest::keyClick(listView(), Qt::Key_Return);
+        return std::make_pair(title.toStdString(), shown.toStdString());
+    };
 
-    list->setSelected(row("number"));
-    list->setCursor(row("number"));
-    QTest::keyClick(listView(), Qt::Key_Return);
+    EXPECT_EQ(enterOn("text"), std::make_pair(std::string("Modify String Value"), std::string("hello")));
+    EXPECT_EQ(enterOn("number"), std::make_pair(std::string("Modify DWORD Value"), std::string("00000007")));
     EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(storedValue("k", "text")->data, std::string("hello\0", 6));
     EXPECT_EQ(storedValue("k", "number")->data, std::string("\x07\0\0\0", 4));
 }

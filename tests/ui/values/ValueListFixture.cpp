@@ -5,9 +5,14 @@
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
@@ -251,4 +256,40 @@ void ValueListFixture::retypeAndEnter(const std::string& text)
         QTest::keyClicks(editor, QString::fromStdString(text));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
+}
+
+bool ValueListFixture::inEditor(const std::function<void()>& open, const std::function<void(QWidget* editor)>& act)
+{
+    bool reached = false;
+    // The timer goes with this call, so an editor that never opened leaves nothing behind.
+    QTimer inModalLoop;
+    inModalLoop.setSingleShot(true);
+    QObject::connect(&inModalLoop, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !QTest::qWaitForWindowActive(modal))
+            return;
+        reached = true;
+        act(modal);
+    });
+    inModalLoop.start(0);
+    open();
+    return reached;
+}
+
+bool ValueListFixture::retypeInStringEditor(const std::function<void()>& open, const std::string& text)
+{
+    return inEditor(open, [&](QWidget* editor) {
+        auto* edit = editor->findChild<QPlainTextEdit*>();
+        if (!edit) {
+            ADD_FAILURE() << "the editor has no text edit";
+            editor->close();
+            return;
+        }
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.empty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, QString::fromStdString(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
 }

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 class KeyRecord;
 class QLineEdit;
 class QTreeView;
+class QWidget;
 class ValueRecord;
 
 struct StoredValue {
@@ -78,6 +80,12 @@ protected:
     QLineEdit* openEditor() const;
     // Replaces the edit's text as a user does and presses Enter.
     void retypeAndEnter(const std::string& text);
+    // Runs open, which shows a value editor modally, and act on the editor's
+    // window inside its modal loop; false when no editor opened.
+    static bool inEditor(const std::function<void()>& open, const std::function<void(QWidget* editor)>& act);
+    // The same for the string editor: replaces its text as a user does and
+    // presses Enter.
+    static bool retypeInStringEditor(const std::function<void()>& open, const std::string& text);
 
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ValueList> list;
