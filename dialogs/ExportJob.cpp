@@ -17,6 +17,7 @@ constexpr std::uint8_t jobFlag = 1;
 ExportJob::ExportJob(MainWindow* notifyWindow, const IString& filePath)
     : notifyWindow_(notifyWindow), filePath_(filePath), allStandardBranches_(1)
 {
+    notifyWindow_->runningJobs.add();
 }
 
 ExportJob::ExportJob(MainWindow* notifyWindow, const IString& filePath, const IString& branchPath,
@@ -28,6 +29,12 @@ ExportJob::ExportJob(MainWindow* notifyWindow, const IString& filePath, const IS
       branchSubKey_(branchSubKey),
       allStandardBranches_(0)
 {
+    notifyWindow_->runningJobs.add();
+}
+
+ExportJob::~ExportJob()
+{
+    notifyWindow_->runningJobs.remove();
 }
 
 void ExportJob::run()

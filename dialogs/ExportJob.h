@@ -22,6 +22,9 @@ public:
     ExportJob(MainWindow* notifyWindow, const IString& filePath, const IString& branchPath, const KeyHandle& rootKey,
               const IString& branchSubKey);
 
+    // Counted out of the window's running jobs: the window may go after this.
+    ~ExportJob() override;
+
     void run() override;
 
 private:

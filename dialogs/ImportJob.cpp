@@ -10,6 +10,12 @@
 ImportJob::ImportJob(MainWindow* notifyWindow, const IString& filePath)
     : notifyWindow_(notifyWindow), filePath_(filePath)
 {
+    notifyWindow_->runningJobs.add();
+}
+
+ImportJob::~ImportJob()
+{
+    notifyWindow_->runningJobs.remove();
 }
 
 void ImportJob::run()

@@ -15,6 +15,9 @@ class ImportJob : public IThreadFn {
 public:
     ImportJob(MainWindow* notifyWindow, const IString& filePath);
 
+    // Counted out of the window's running jobs: the window may go after this.
+    ~ImportJob() override;
+
     void run() override;
 
 private:

@@ -6,6 +6,8 @@
 #include "tests/dialogs/FileCommandFixture.h"
 
 #include "resources/ResourceIds.h"
+#include "store/RegistryStore.h"
+#include "store/ValueType.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModalAnswerer.h"
 #include "ui/window/MainWindow.h"
@@ -14,7 +16,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -209,6 +218,43 @@ TEST_F(ExportDialogTest, twoExportsStartedOneAfterTheOtherBothReport)
         EXPECT_EQ(text, "The export ofHKEY_USERS\\ann has completed sucessfully.");
     EXPECT_EQ(readBytes(first.toStdString()), readBytes(second.toStdString()));
     EXPECT_FALSE(readBytes(first.toStdString()).empty());
+}
+
+TEST_F(ExportDialogTest, closingTheWindowWaitsForARunningExportToWriteTheWholeFile)
+{
+    // More than a pipe holds, so that the export cannot end before its reader reads.
+    {
+        RegistryStore store;
+        KeyHandle key;
+        ASSERT_TRUE(store.createKey(parseKeyPath("HKEY_USERS\\ann\\Large"), key));
+        const std::string data(200, 'x');
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_TRUE(store.setValue(key, ("value " + std::to_string(i)).c_str(), ValueTypeString,
+                                       reinterpret_cast<const std::uint8_t*>(data.c_str()),
+                                       static_cast<std::uint32_t>(data.size() + 1)));
+        store.closeKey(key, 0);
+    }
+    // The export's file is a pipe: the export cannot even open it before the
+    // reader comes, well after the window was told to go.
+    const std::string pipe = filePath("pipe.reg").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> readerOpened = false;
+    std::string written;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::ifstream in(pipe, std::ios::binary);
+        readerOpened = true;
+        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    selectRow("My Computer\\HKEY_USERS\\ann");
+    ModalAnswerer answerer({{"Export", {}, {}, pipe, {}}});
+    chooseMenuItem(*window, 2002);
+    ASSERT_EQ(answerer.answered(), 1);
+    window.reset();
+    EXPECT_TRUE(readerOpened);
+    reader.join();
+    EXPECT_NE(written.find("value 1999=\""), std::string::npos);
+    EXPECT_EQ(written, commandLineExport("HKEY_USERS\\ann", filePath("command-line.reg").toStdString()));
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "ui/window/MainFrameHandler.h"
 #include "ui/window/MainHelpHandler.h"
 #include "ui/window/NotifyHandler.h"
+#include "ui/window/RunningJobs.h"
 
 #include <cstdint>
 
@@ -39,7 +40,8 @@ class MainWindow : public IFrameWindow, public RegistryStore {
 public:
     // frameId gives the title and the icon (1000).
     explicit MainWindow(unsigned long frameId);
-    // Saves the settings first when the frame was not closed.
+    // Saves the settings first when the frame was not closed; waits for the export
+    // and import jobs that still run.
     ~MainWindow() override;
 
     // Builds the key tree again: "My Computer" with its six roots, and every
@@ -115,6 +117,8 @@ private:
 public:
     // Set while a rebuild deletes the old records: the tree ignores selections then.
     std::uint32_t treeRebuilding = 0;
+    // The export and import jobs that post to this window.
+    RunningJobs runningJobs;
 
 private:
     std::uint32_t verticalSplit_ = 0;
