@@ -141,6 +141,30 @@ INSTANTIATE_TEST_SUITE_P(, InvalidRangeTest,
                                          InvalidRange{"aTrailingBackslash", "My Computer\\HKEY_USERS\\"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExportDialogTest, aSelectedProfileFileIsWrittenWithItsApplicationsAsKeys)
+{
+    const std::string profile = filePath("mail.ini").toStdString();
+    writeBytes(profile, "[Servers]\nsmtp=mail.example.org\n[Accounts]\nann=ann@example.org\n");
+    ASSERT_EQ(window->addProfileToTree(IString(profile)), 1);
+    const QString shown = "\"" + QString::fromStdString(profile) + "\"";
+    selectRow(shown);
+    const std::string file = filePath("mail.reg").toStdString();
+    RangeSeen seen;
+    ModalAnswerer answerer({{"Export", lookAtRange(seen), {}, file, {}}, {"OK", {}, {}, {}, {}}});
+    chooseMenuItem(*window, 2002);
+    ASSERT_TRUE(eventually([&] { return answerer.answered() == 2; }));
+
+    EXPECT_EQ(seen.entry, shown);
+    const std::string quoted = "\"" + profile + "\"";
+    EXPECT_EQ(answerer.texts()[1], "The export of" + quoted + " has completed sucessfully.");
+    const std::string written = readBytes(file);
+    EXPECT_EQ(written.rfind("REGEDIT4\r\n\r\n[" + quoted + "]\r\n", 0), 0u) << written;
+    EXPECT_NE(written.find("[" + quoted + "\\Servers]\r\nsmtp=\"mail.example.org\"\r\n\r\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("[" + quoted + "\\Accounts]\r\nann=\"ann@example.org\"\r\n\r\n"), std::string::npos)
+        << written;
+}
+
 TEST_F(ExportDialogTest, aTypedBranchWithAPatternIsExportedUnderItsRealPath)
 {
     expandByUser("My Computer\\HKEY_USERS\\ann");
