@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -190,10 +191,36 @@ void IFileDialog::addTemplateControls(QWidget* area, unsigned long templateId)
     // Dialog units: a quarter of the average character width, an eighth of its height.
     const auto across = [&](int units) { return units * metrics.averageCharWidth() / 4; };
     const auto up = [&](int units) { return units * metrics.height() / 8; };
+
+    struct Placed {
+        const FileDialogControl* control;
+        QWidget* widget;
+        // Room above the template's rectangle.
+        int above;
+    };
+    std::vector<Placed> placed;
     int width = 0, height = 0;
     for (const FileDialogControl& control : shape->controls) {
+        QWidget* made = nullptr;
+        int above = 0;
+        switch (control.kind) {
+        case FileDialogControl::groupBox: {
+            auto* box = new QGroupBox(mnemonicText(control.text), area);
+            // Qt draws the title above the frame, where the templates' frame runs
+            // through the title's middle: the title gets room of its own above, so
+            // that the frame still encloses the controls placed inside it.
+            above = std::max(0, box->contentsRect().top() - up(4));
+            made = box;
+            break;
+        }
+        case FileDialogControl::radioButton: made = new QRadioButton(mnemonicText(control.text), area); break;
+        case FileDialogControl::entryField: made = new QLineEdit(QString::fromUtf8(control.text), area); break;
+        }
+        made->setObjectName(QString::number(control.id));
+        controls_[control.id] = made;
+        placed.push_back({&control, made, above});
         width = std::max(width, across(control.x + control.width));
-        height = std::max(height, up(control.y + control.height));
+        height = std::max(height, up(control.y + control.height) + above);
     }
     // Margins of four units on the right and at the top, as on the left and below.
     width += across(4);
@@ -201,18 +228,11 @@ void IFileDialog::addTemplateControls(QWidget* area, unsigned long templateId)
     area->setFixedHeight(height);
     area->setMinimumWidth(width);
 
-    for (const FileDialogControl& control : shape->controls) {
-        QWidget* made = nullptr;
-        switch (control.kind) {
-        case FileDialogControl::groupBox: made = new QGroupBox(mnemonicText(control.text), area); break;
-        case FileDialogControl::radioButton: made = new QRadioButton(mnemonicText(control.text), area); break;
-        case FileDialogControl::entryField: made = new QLineEdit(QString::fromUtf8(control.text), area); break;
-        }
-        made->setObjectName(QString::number(control.id));
-        const int controlHeight = std::max(up(control.height), made->sizeHint().height());
-        made->setGeometry(across(control.x), height - up(control.y) - controlHeight, across(control.width),
-                          controlHeight);
-        controls_[control.id] = made;
+    for (const Placed& item : placed) {
+        const FileDialogControl& control = *item.control;
+        const int controlHeight = std::max(up(control.height), item.widget->sizeHint().height()) + item.above;
+        item.widget->setGeometry(across(control.x), height - up(control.y) - controlHeight, across(control.width),
+                                 controlHeight);
     }
 }
 

@@ -39,6 +39,8 @@ struct Seen {
     bool allChecked = false;
     bool selectedChecked = false;
     QString entry;
+    // The added controls that stand inside the group box's frame, below its title.
+    std::vector<QString> framed;
 };
 
 std::function<void(QWidget*)> lookInto(Seen& seen)
@@ -71,6 +73,13 @@ std::function<void(QWidget*)> lookInto(Seen& seen)
             seen.selectedChecked = selected->isChecked();
         if (auto* entry = window->findChild<QLineEdit*>(QStringLiteral("1103")))
             seen.entry = entry->text();
+        if (auto* box = window->findChild<QGroupBox*>(QStringLiteral("1100"))) {
+            const QRect inside(box->mapTo(window, box->contentsRect().topLeft()), box->contentsRect().size());
+            for (const char* id : {"1101", "1102", "1103"})
+                if (QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(id));
+                    control && inside.contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size())))
+                    seen.framed.push_back(QString::fromLatin1(id));
+        }
     };
 }
 
@@ -141,6 +150,7 @@ TEST_F(FileDialogTest, theTemplateGivesTitleLabelsAndItsControlsBelowTheFileDial
     EXPECT_EQ(seen.listed, QStringList({"B.REG", "a.reg"}));
     EXPECT_TRUE(seen.fileListEnabled);
     EXPECT_EQ(seen.controls, (std::vector<QString>{"1100", "1101", "1102", "1103"}));
+    EXPECT_EQ(seen.framed, (std::vector<QString>{"1101", "1102", "1103"}));
     // What the handler set before the dialog showed is what the user sees.
     EXPECT_EQ(handler.starts, 1);
     EXPECT_FALSE(handler.visibleAtStart);
