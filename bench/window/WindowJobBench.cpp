@@ -89,16 +89,24 @@ struct Watch : QObject {
         return false;
     }
 
-    // The longest time between two ticks from start to the box, in milliseconds.
-    double longestGap(Clock::time_point start) const
+    struct Gap {
+        double milliseconds = 0;
+        // When it began, in milliseconds after start.
+        double at = 0;
+    };
+
+    // The longest time between two ticks from start to the box.
+    Gap longestGap(Clock::time_point start) const
     {
-        double longest = 0;
+        Gap longest;
         Clock::time_point previous = start;
         for (Clock::time_point tick : ticks) {
             if (tick < start)
                 continue;
             const Clock::time_point until = std::min(tick, boxShown);
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(until - previous).count());
+            const double gap = std::chrono::duration<double, std::milli>(until - previous).count();
+            if (gap > longest.milliseconds)
+                longest = {gap, std::chrono::duration<double, std::milli>(previous - start).count()};
             if (tick >= boxShown)
                 break;
             previous = tick;
@@ -109,7 +117,7 @@ struct Watch : QObject {
 
 struct JobFigures {
     double seconds;
-    double longestGapMs;
+    Watch::Gap longestGap;
 };
 
 // Runs the command, answering its file dialog with answer and the report with OK.
@@ -171,10 +179,11 @@ int main(int argc, char** argv)
                                                               {{"1103", IString("My Computer\\" + key)}},
                                                               IString(scratch.file("w.reg")),
                                                               {"Selected Branch"}});
-        std::printf("run %d: import command line %.2f s, window %.2f s (%.2fx), longest gap %.0f ms; "
-                    "export command line %.2f s, window %.2f s (%.2fx), longest gap %.0f ms\n",
-                    run, commandImport, imported.seconds, imported.seconds / commandImport, imported.longestGapMs,
-                    commandExport, exported.seconds, exported.seconds / commandExport, exported.longestGapMs);
+        std::printf("run %d: import command line %.2f s, window %.2f s (%.2fx), longest gap %.0f ms (at %.0f ms); "
+                    "export command line %.2f s, window %.2f s (%.2fx), longest gap %.0f ms (at %.0f ms)\n",
+                    run, commandImport, imported.seconds, imported.seconds / commandImport,
+                    imported.longestGap.milliseconds, imported.longestGap.at, commandExport, exported.seconds,
+                    exported.seconds / commandExport, exported.longestGap.milliseconds, exported.longestGap.at);
         std::fflush(stdout);
     }
     return 0;
