@@ -173,6 +173,10 @@ int main(int argc, char** argv)
                              60000))
             return 5;
         window.keyTree.syncChildKeys(window.keyTree.findRecordByPath(parent), false);
+        // The scan one level ahead of the loaded records would read the branch
+        // while it is exported: the command line's export has no such company.
+        if (!QTest::qWaitFor([&] { return !window.keyTree.isScanning(); }, 60000))
+            return 6;
         const JobFigures exported = runFromWindow(&MainWindow::showExportDialog, window,
                                                   ModalAnswer{"Export",
                                                               {},

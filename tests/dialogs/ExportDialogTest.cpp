@@ -191,16 +191,31 @@ TEST_F(ExportDialogTest, cancelStoresNothingAndStartsNothing)
     EXPECT_TRUE(setting("Export File Path").isEmpty());
 }
 
-TEST_F(ExportDialogTest, aFileThatCannotBeOpenedIsReportedAsAFailedExport)
+struct FailedExport {
+    const char* name;
+    // Below the scratch folder when relative.
+    const char* file;
+};
+
+class FailedExportTest : public ExportDialogTest, public testing::WithParamInterface<FailedExport> {};
+
+TEST_P(FailedExportTest, isReportedWithTheBranchPath)
 {
     selectRow("My Computer\\HKEY_USERS\\ann");
-    const std::string file = filePath("no-such-folder/ann.reg").toStdString();
+    const QString named = QString::fromUtf8(GetParam().file);
+    const std::string file = (named.startsWith('/') ? named : filePath(named)).toStdString();
     ModalAnswerer answerer({{"Export", {}, {}, file, {}}, {"OK", {}, {}, {}, {}}});
     chooseMenuItem(*window, 2002);
     ASSERT_TRUE(eventually([&] { return answerer.answered() == 2; }));
     EXPECT_EQ(answerer.titles()[1], "Export File Notification");
     EXPECT_EQ(answerer.texts()[1], "An error has occured during the export of keyHKEY_USERS\\ann");
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedExportTest,
+                         testing::Values(FailedExport{"aFileThatCannotBeOpened", "no-such-folder/ann.reg"},
+                                         // Opens, but takes nothing that is written.
+                                         FailedExport{"aFullDisk", "/dev/full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportDialogTest, theFolderOfTheChosenFileIsProposedByTheNextExportAndImport)
 {
