@@ -15,6 +15,37 @@ enum : unsigned long {
     binaryEditor = 1011,
     dwordEditor = 1012,
     stringEditor = 1013,
+    findDialog = 1014,
+    searchProgress = 1015,
+};
+}
+
+// The windows inside the Find window.
+namespace FindId {
+enum : unsigned long {
+    canvas = 100,
+    label = 101,
+    text = 102,
+    buttonRow = 103,
+    findNextButton = 104,
+    cancelButton = 105,
+    helpButton = 106,
+    lookAt = 107,
+    keys = 109,
+    values = 110,
+    data = 111,
+    wholeString = 112,
+};
+}
+
+// The windows inside the search progress window.
+namespace SearchProgressId {
+enum : unsigned long {
+    canvas = 200,
+    icon = 201,
+    text = 202,
+    buttonRow = 203,
+    cancelButton = 204,
 };
 }
 
@@ -119,6 +150,7 @@ enum : unsigned long {
 
 namespace IconId {
 enum : unsigned long {
+    program = 1000,
     subKey = 11000,
     selectedSubKey = 11001,
     stringValue = 11002,
@@ -167,6 +199,8 @@ enum : unsigned long {
     emptyBinaryText = 10114,
     newKeyText = 10115,
     newValueText = 10116,
+    noNewKeyTitle = 10120,
+    noNewKeyText = 10121,
     deleteKeyTitle = 10122,
     deleteKeyText = 10123,
     deleteValueTitle = 10124,
@@ -203,6 +237,18 @@ enum : unsigned long {
     printTitle = 10197,
     spooledText = 10198,
     printFailedText = 10199,
+    findTitle = 10200,
+    findLabelText = 10201,
+    findNextText = 10202,
+    findCancelText = 10203,
+    lookAtText = 10204,
+    lookAtKeysText = 10205,
+    lookAtValuesText = 10206,
+    lookAtDataText = 10207,
+    wholeStringText = 10208,
+    findFinishedText = 10209,
+    searchingText = 10210,
+    findHelpText = 10211,
     aboutTitle = 10220,
     aboutProgramName = 10221,
     aboutCompany = 10222,
@@ -222,5 +268,6 @@ enum : unsigned long {
     // A notification's id is this base plus its code.
     notifyBase = 0x1000,
     subKeyScanResults = 0x1300,
+    findSlice = 0x1310,
 };
 }

@@ -233,10 +233,16 @@ TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
     ProgramRun program;
     writeBytes(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Killed", 100000, 10));
     int child = program.start({"-i", "big.reg", "-x"});
-    // Wait until the import is under way, then kill it without warning.
-    for (int i = 0; i < 500 && !std::filesystem::exists(program.path("registry.db")); ++i)
+    // Wait until sections have been committed (the write-ahead log grows only by commits of
+    // a few values each), then kill the import without warning.
+    const std::string log = program.path("registry.db-wal");
+    auto committed = [&] {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(log, error);
+        return !error && size >= 256 * 1024;
+    };
+    for (int i = 0; i < 3000 && !committed(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -22,6 +22,8 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case CommandId::splitBar: mainWindow_->toggleSplitOrientation(); break;
     case CommandId::refresh: mainWindow_->refreshTree(); break;
     case CommandId::generalHelp: mainWindow_->helpWindow.show(HelpId::generalHelpPanel); break;
+    case CommandId::find: mainWindow_->find(true); break;
+    case CommandId::findNext: mainWindow_->find(false); break;
     case CommandId::importRegistryFile: mainWindow_->showImportDialog(); break;
     case CommandId::exportRegistryFile: mainWindow_->showExportDialog(); break;
     case CommandId::openProfile: mainWindow_->showOpenProfileDialog(); break;
@@ -30,10 +32,8 @@ bool MainCommandHandler::command(ICommandEvent& event)
         const AboutDialog about(DialogId::aboutFrame, mainWindow_);
         break;
     }
-    // The dialogs bring these.
-    case CommandId::print:
-    case CommandId::find:
-    case CommandId::findNext: break;
+    // The print dialogs bring this.
+    case CommandId::print: break;
     case CommandId::newKey: targetView()->newKey(); break;
     case CommandId::newStringValue: targetView()->newValue(ValueTypeString); break;
     case CommandId::newBinaryValue: targetView()->newValue(ValueTypeBinary); break;

@@ -62,6 +62,10 @@ public:
     IFont font() const;
     // Whether Tab and Backtab stop at the window.
     IWindow& enableTabStop(bool tabStop = true);
+    // A disabled window takes no input and is drawn greyed.
+    IWindow& enable(bool enabled = true);
+    IWindow& disable() { return enable(false); }
+    bool isEnabled() const;
     // The smallest size the window asks for in a canvas, beyond what its widget
     // needs anyway; the base asks for nothing more (0 x 0).
     virtual ISize calcMinimumSize() const;

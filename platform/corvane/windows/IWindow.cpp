@@ -119,6 +119,19 @@ IWindow& IWindow::enableTabStop(bool tabStop)
     return *this;
 }
 
+IWindow& IWindow::enable(bool enabled)
+{
+    if (QWidget* own = widget())
+        own->setEnabled(enabled);
+    return *this;
+}
+
+bool IWindow::isEnabled() const
+{
+    QWidget* own = widget();
+    return own && own->isEnabled();
+}
+
 IPointerHandle IWindow::mousePointer() const
 {
     QWidget* own = widget();

@@ -4,6 +4,7 @@
 #include "tests/ui/support/MainWindowFixture.h"
 
 #include "tests/support/CommandRecorder.h"
+#include "tests/ui/support/WatchedMainWindow.h"
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
@@ -87,7 +88,8 @@ TEST_F(MainWindowHandlingTest, theMenusShowTheKeysOfTheirItems)
 
 TEST_F(MainWindowHandlingTest, aShownKeyStillSendsItsCommandOnce)
 {
-    MainWindow window(1000);
+    // Watched, so that Ctrl+F opens no Find window that would wait for an answer.
+    WatchedMainWindow window;
     CommandRecorder spy;
     spy.handleEventsFor(&window);
     activate(window);
@@ -97,6 +99,7 @@ TEST_F(MainWindowHandlingTest, aShownKeyStillSendsItsCommandOnce)
     processQueuedEvents();
 
     EXPECT_EQ(spy.commands, (std::vector<unsigned long>{2005, 2029, 2020}));
+    EXPECT_EQ(window.finds, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainWindowHandlingTest, f1OnADisabledMenuItemShowsThatItemsPanel)

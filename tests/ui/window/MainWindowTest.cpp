@@ -100,8 +100,9 @@ TEST_F(MainWindowTest, controlKeysReachTheCommandHandler)
         QTest::keyClick(window.widget(), key, Qt::ControlModifier);
 
     EXPECT_EQ(spy.commands, (std::vector<unsigned long>{2005, 2029, 2020, 2064}));
-    // Ctrl+R went on past the spy to the window's own handler.
+    // Ctrl+R, Ctrl+F and Ctrl+N went on past the spy to the window's own handler.
     EXPECT_EQ(window.refreshes, 1);
+    EXPECT_EQ(window.finds, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainWindowTest, theMenusWorkFromTheKeyboard)
