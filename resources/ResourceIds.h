@@ -69,6 +69,32 @@ enum : unsigned long {
 };
 }
 
+// File-dialog templates (filedialogs.def), the controls they add, and the About window.
+namespace DialogId {
+enum : unsigned long {
+    exportTemplate = 1005,
+    importTemplate = 1006,
+    openProfileTemplate = 1007,
+    aboutFrame = 1016,
+};
+}
+
+namespace ControlId {
+enum : unsigned long {
+    exportRange = 1100,
+    allStandardBranches = 1101,
+    selectedBranch = 1102,
+    branchPath = 1103,
+    aboutCanvas = 300,
+    aboutIcon = 301,
+    aboutProgramName = 302,
+    aboutCompany = 303,
+    aboutCopyright = 304,
+    aboutButtons = 305,
+    aboutOk = 306,
+};
+}
+
 namespace MenuId {
 enum : unsigned long {
     mainMenu = 1000,
@@ -200,6 +226,8 @@ enum : unsigned long {
     deleteKeyText = 10123,
     deleteValueTitle = 10124,
     deleteValueText = 10125,
+    invalidFileTitle = 10126,
+    invalidFileText = 10127,
     settingsApplication = 10134,
     splitPercentageName = 10135,
     verticalSplitName = 10136,
@@ -209,7 +237,17 @@ enum : unsigned long {
     modifyText = 10141,
     splitHorizontalText = 10145,
     splitVerticalText = 10146,
+    registrationPattern = 10150,
+    exportButtonText = 10151,
+    invalidRangeTitle = 10152,
     invalidBranchText = 10153,
+    importDialogTitle = 10157,
+    importButtonText = 10158,
+    openProfileTitle = 10160,
+    openProfileButtonText = 10161,
+    profilePattern = 10163,
+    profileDirectoryName = 10171,
+    exportDirectoryName = 10172,
     exportFailedText = 10173,
     exportOfText = 10174,
     importOfText = 10175,
@@ -248,8 +286,12 @@ enum : unsigned long {
     wholeStringText = 10208,
     findFinishedText = 10209,
     searchingText = 10210,
-    findHelpText = 10211,
     helpButtonText = 10211,
+    aboutTitle = 10220,
+    aboutProgramName = 10221,
+    aboutCompany = 10222,
+    aboutCopyright = 10223,
+    aboutOkText = 10224,
     usageErrorText = 10230,
     firstUsageLine = 10231,
     lastUsageLine = 10237,

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -14,9 +16,45 @@ QString withoutMnemonic(QString text)
     return text.remove(u'&');
 }
 
+QString fromUtf8(const IString& text)
+{
+    return QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
+}
+
+QAbstractButton* buttonLabelled(QWidget* window, const IString& label)
+{
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && withoutMnemonic(button->text()) == fromUtf8(label))
+            found = button;
+    return found;
+}
+
 } // namespace
 
-ModalAnswerer::ModalAnswerer(const IString& buttonText, int count) : buttonText_(buttonText), remaining_(count)
+void clickFromEventLoop(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(
+        button,
+        [button = QPointer<QAbstractButton>(button)] {
+            if (button)
+                button->click();
+        },
+        Qt::QueuedConnection);
+}
+
+ModalAnswerer::ModalAnswerer(const IString& buttonText, int count)
+    : answers_(static_cast<std::size_t>(count), ModalAnswer{buttonText, {}, {}, {}, {}})
+{
+    start();
+}
+
+ModalAnswerer::ModalAnswerer(std::vector<ModalAnswer> answers) : answers_(std::move(answers))
+{
+    start();
+}
+
+void ModalAnswerer::start()
 {
     IApplication::current().startWindowSystem();
     timer_ = new QTimer;
@@ -34,22 +72,31 @@ ModalAnswerer::~ModalAnswerer()
 void ModalAnswerer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || remaining_ <= 0 || modal == lastSeen_)
+    if (!modal || !modal->isVisible() || next_ >= answers_.size() || modal == lastSeen_)
         return;
-    const QString wanted = QString::fromUtf8(buttonText_.c_str());
-    QAbstractButton* target = nullptr;
-    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-        if (button->isVisible() && withoutMnemonic(button->text()) == wanted)
-            target = button;
+    const ModalAnswer& answer = answers_[next_];
+    QAbstractButton* target = buttonLabelled(modal, answer.button);
     lastSeen_ = modal;
     if (!target) {
         ++unanswerable_;
         return;
     }
+    if (answer.look)
+        answer.look(modal);
+    for (const auto& [name, text] : answer.entries)
+        if (auto* entry = modal->findChild<QLineEdit*>(fromUtf8(name)))
+            entry->setText(fromUtf8(text));
+    if (!answer.fileName.isEmpty())
+        if (auto* files = modal->findChild<QFileDialog*>())
+            if (auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                field->setText(fromUtf8(answer.fileName));
+    for (const IString& choice : answer.choices)
+        if (QAbstractButton* button = buttonLabelled(modal, choice))
+            button->click();
     titles_.emplace_back(modal->windowTitle().toStdString());
     auto* box = qobject_cast<QMessageBox*>(modal);
     texts_.emplace_back(box ? box->text().toStdString() : std::string());
-    if (--remaining_ == 0)
+    if (++next_ == answers_.size())
         timer_->stop();
-    target->click();
+    clickFromEventLoop(target);
 }

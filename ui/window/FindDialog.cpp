@@ -42,7 +42,7 @@ FindDialog::FindDialog(unsigned long id, MainWindow* owner)
     text_.setText(previousText_);
     findNext_.setText(resources.loadString(StringId::findNextText));
     cancel_.setText(resources.loadString(StringId::findCancelText));
-    help_.setText(resources.loadString(StringId::findHelpText));
+    help_.setText(resources.loadString(StringId::helpButtonText));
     lookAt_.setText(resources.loadString(StringId::lookAtText));
     keys_.setText(resources.loadString(StringId::lookAtKeysText));
     keys_.select(state.lookAtKeys);

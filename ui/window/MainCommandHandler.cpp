@@ -1,5 +1,6 @@
 #include "ui/window/MainCommandHandler.h"
 
+#include "dialogs/AboutDialog.h"
 #include "print/PrintOptionsDialog.h"
 #include "resources/ResourceIds.h"
 #include "store/ValueType.h"
@@ -28,12 +29,14 @@ bool MainCommandHandler::command(ICommandEvent& event)
     }
     case CommandId::find: mainWindow_->find(true); break;
     case CommandId::findNext: mainWindow_->find(false); break;
-    // The dialogs and the profile files bring these.
-    case CommandId::importRegistryFile:
-    case CommandId::exportRegistryFile:
-    case CommandId::openProfile:
-    case CommandId::closeProfile:
-    case CommandId::programInformation: break;
+    case CommandId::importRegistryFile: mainWindow_->showImportDialog(); break;
+    case CommandId::exportRegistryFile: mainWindow_->showExportDialog(); break;
+    case CommandId::openProfile: mainWindow_->showOpenProfileDialog(); break;
+    case CommandId::closeProfile: mainWindow_->closeSelectedProfile(); break;
+    case CommandId::programInformation: {
+        const AboutDialog about(DialogId::aboutFrame, mainWindow_);
+        break;
+    }
     case CommandId::newKey: targetView()->newKey(); break;
     case CommandId::newStringValue: targetView()->newValue(ValueTypeString); break;
     case CommandId::newBinaryValue: targetView()->newValue(ValueTypeBinary); break;

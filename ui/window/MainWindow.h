@@ -29,6 +29,7 @@
 #include "ui/window/MainFrameHandler.h"
 #include "ui/window/MainHelpHandler.h"
 #include "ui/window/NotifyHandler.h"
+#include "ui/window/RunningJobs.h"
 #include "ui/window/SearchSlice.h"
 
 #include <cstdint>
@@ -44,7 +45,8 @@ class MainWindow : public IFrameWindow, public RegistryStore {
 public:
     // frameId gives the title and the icon (1000).
     explicit MainWindow(unsigned long frameId);
-    // Saves the settings first when the frame was not closed.
+    // Saves the settings first when the frame was not closed; waits for the export
+    // and import jobs that still run.
     ~MainWindow() override;
 
     // Builds the key tree again: "My Computer" with its six roots, and every
@@ -53,6 +55,18 @@ public:
     // Reads the expanded keys below "My Computer" again, or rebuilds the tree
     // when "My Computer" is collapsed; the wait pointer shows meanwhile.
     virtual void refreshTree();
+
+    // The file commands. Each runs its file dialog and returns when the dialog has
+    // closed; an export or import goes on in a thread of its own and reports
+    // through a NotifyEvent. The dialogs remember the folder of the chosen file.
+    void showExportDialog();
+    void showImportDialog();
+    void showOpenProfileDialog();
+    // Removes the cursored record when it is a profile file, closing the file.
+    void closeSelectedProfile();
+    // Opens file as a profile and shows it at the top of the tree, its path in
+    // double quotes, with its applications; 0 when it does not open as a profile.
+    int addProfileToTree(const IString& file);
 
     // Saves the settings, then asks the frame to close.
     IFrameWindow& close() override;
@@ -129,6 +143,8 @@ public:
     SearchSlice findSlice;
     // Set while a rebuild deletes the old records: the tree ignores selections then.
     std::uint32_t treeRebuilding = 0;
+    // The export and import jobs that post to this window.
+    RunningJobs runningJobs;
 
 private:
     std::uint32_t verticalSplit_ = 0;

@@ -4,32 +4,12 @@
 #include "resources/ResourceIds.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/MessageText.h"
 
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
-
-namespace {
-
-constexpr std::size_t longestMessage = 255;
-
-// The first 255 bytes of text, without a character that the cut split in two.
-std::string cutMessage(std::string text)
-{
-    if (text.size() <= longestMessage)
-        return text;
-    std::size_t end = longestMessage;
-    std::size_t start = end;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-        --start;
-    if (start < end && (static_cast<unsigned char>(text[start]) & 0x80))
-        end = start;
-    text.resize(end);
-    return text;
-}
-
-} // namespace
 
 bool NotifyHandler::dispatchHandlerEvent(IEvent& event)
 {
@@ -128,10 +108,8 @@ void NotifyHandler::onPrintDone(NotifyEvent& event)
 void NotifyHandler::onProfileImported(NotifyEvent& event)
 {
     const IString pattern = "\"" + event.notificationText() + "\"";
-    if (hasRecordLike(pattern))
-        return;
-    // Not shown yet: adding the file as a top-level record comes with the
-    // profile files in the tree.
+    if (!hasRecordLike(pattern))
+        mainWindow_->addProfileToTree(event.notificationText());
 }
 
 bool NotifyHandler::hasRecordLike(const IString& pattern) const
@@ -146,5 +124,5 @@ void NotifyHandler::showMessage(unsigned long titleId, const IString& text, unsi
 {
     IMessageBox box(mainWindow_);
     box.setTitle(mainWindow_->resourceLibrary.loadString(titleId));
-    box.show(cutMessage(text.text()), IMessageBox::okButton | icon, 0);
+    box.show(messageText(text.text()), IMessageBox::okButton | icon, 0);
 }

@@ -105,6 +105,14 @@ QModelIndex KeyTreeFixture::row(const QString& displayPath) const
     return reached;
 }
 
+QStringList KeyTreeFixture::topLevel() const
+{
+    QStringList texts;
+    for (int i = 0; i < view()->model()->rowCount(); ++i)
+        texts << view()->model()->index(i, 0).data().toString();
+    return texts;
+}
+
 QStringList KeyTreeFixture::shownBelow(const QString& displayPath) const
 {
     const QModelIndex parent = displayPath.isEmpty() ? QModelIndex() : row(displayPath);

@@ -44,6 +44,8 @@ protected:
     // The row that a display path names ("My Computer\\HKEY_USERS\\a"), following
     // the texts shown; invalid when it is not shown.
     QModelIndex row(const QString& displayPath) const;
+    // The texts of the top-level rows, in the order shown.
+    QStringList topLevel() const;
     // The texts of the rows below the row of displayPath, in the order shown.
     QStringList shownBelow(const QString& displayPath) const;
     bool hasExpansionButton(const QString& displayPath) const;
