@@ -272,10 +272,10 @@ bool KeldraConnection::run(const char* sql)
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool KeldraConnection::begin(bool write)
+bool KeldraConnection::begin(bool write, Clock::duration maxAge)
 {
     if (state_ != None) {
-        if ((write && state_ == Reading) || coarseNow() - started_ > maxTransactionAge) {
+        if ((write && state_ == Reading) || coarseNow() - started_ > maxAge) {
             const bool heldTheLock = state_ == Writing;
             if (!commit())
                 return false;

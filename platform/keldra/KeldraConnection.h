@@ -4,10 +4,10 @@
 // Each thread gets its own connection, opened on first use and committed and closed
 // when the thread ends. A connection keeps one transaction open across calls and
 // commits it when it grows older than maxTransactionAge (checked by the next call and
-// by KeldraCommitter), when a handle that wrote in it is closed, when another
-// connection of this process waits for the write lock, or before a reader turns
-// writer. Grouping calls this way is what makes a million small writes affordable;
-// every call is still atomic, and the data live in the database alone.
+// by KeldraCommitter), already at keyChangeAge when a call opens or creates a key, when
+// a handle that wrote in it is closed, when another connection of this process waits
+// for the write lock, or before a reader turns writer. Grouping calls this way is what makes a million small writes
+// affordable; every call is still atomic, and the data live in the database alone.
 //
 // A commit that fails loses the writes of its transaction: every handle that made
 // them is marked (KeldraHandle::lost), so that its next call and its close fail, and
@@ -60,6 +60,9 @@ public:
 
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration maxTransactionAge = std::chrono::milliseconds(20);
+    // A caller that goes on to another key has usually finished with the one before:
+    // a group ended there keeps what it wrote through one handle together.
+    static constexpr Clock::duration keyChangeAge = std::chrono::milliseconds(15);
 
     // The time to a few milliseconds, cheaper to read than Clock::now() on every call.
     static Clock::time_point coarseNow();
@@ -82,9 +85,9 @@ public:
     std::atomic<bool> commitWanted{false};
 
     // Opens a transaction unless one is open: a write transaction (BEGIN IMMEDIATE,
-    // waiting for other writers up to the busy limit) when write is set. False on
-    // failure.
-    bool begin(bool write);
+    // waiting for other writers up to the busy limit) when write is set. An open one
+    // older than maxAge is committed first. False on failure.
+    bool begin(bool write, Clock::duration maxAge = maxTransactionAge);
 
     // Commits the open transaction, if any. False when the commit failed; its writes
     // are then lost and their handles marked.

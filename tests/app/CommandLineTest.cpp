@@ -233,8 +233,15 @@ TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
     ProgramRun program;
     writeBytes(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Killed", 100000, 10));
     int child = program.start({"-i", "big.reg", "-x"});
-    // Wait until the import is under way, then kill it without warning.
-    for (int i = 0; i < 500 && !std::filesystem::exists(program.path("registry.db")); ++i)
+    // Wait until the import is under way, then kill it without warning. Making the new
+    // registry alone can take longer than the wait below on a busy disk: the import has
+    // begun once the write-ahead log holds more than that.
+    const auto logSize = [&] {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(program.path("registry.db-wal"), missing);
+        return missing ? 0 : size;
+    };
+    for (int i = 0; i < 1000 && logSize() < 256 * 1024; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(child, SIGKILL);
