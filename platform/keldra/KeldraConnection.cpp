@@ -64,8 +64,16 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
 
 std::atomic<std::uint64_t> nextConnectionId{1};
 
-// How long a connection waits for the write lock before its call fails.
+// The write-ahead log is copied into the database by the committer's thread each time
+// it has grown by this much, and by the writer itself when it reaches
+// backgroundCheckpointsBeforeOwn times this size.
+constexpr std::int64_t backgroundCheckpointBytes = 16 << 20;
+constexpr int backgroundCheckpointsBeforeOwn = 8;
+
+// How long a connection waits for the write lock before its call fails, and how long
+// it sleeps between two tries.
 constexpr auto busyLimit = std::chrono::seconds(10);
+constexpr auto busyNap = std::chrono::microseconds(100);
 
 // The reason of the latest write that did not reach the database. Never destroyed,
 // like everything a thread may touch as the process exits.
@@ -189,16 +197,12 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
-    // 8 MiB of cache per connection keeps the process small; a checkpoint (and its
-    // fsync) every 64 MiB of WAL keeps them rare, whatever size of page the file has.
-    std::int64_t pageSize = 4096;
-    int code = SQLITE_OK;
-    if (kind != Kind::Ours || !queryInteger(db, "PRAGMA page_size", pageSize, code) || pageSize <= 0 ||
+    // 8 MiB of cache per connection keeps the process small. Checkpoints are left to
+    // walWritten: the automatic one would copy and fsync on the thread that wrote.
+    if (kind != Kind::Ours ||
         sqlite3_exec(db,
-                     ("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                      "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
-                      std::to_string((64 << 20) / pageSize))
-                         .c_str(),
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
+                     "PRAGMA temp_store = MEMORY",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (kind == Kind::Ours)
             reason = std::string("cannot be set up: ") + sqlite3_errmsg(db);
@@ -234,9 +238,13 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
         return nullptr;
     }
     std::shared_ptr<KeldraConnection> made(new KeldraConnection(db, std::move(path), std::move(configured)));
-    if (!made->prepareStatements())
+    std::int64_t pageSize = 0;
+    int code = SQLITE_OK;
+    if (!made->prepareStatements() || !queryInteger(made->db_, "PRAGMA page_size", pageSize, code) || pageSize <= 0)
         return nullptr;
+    made->backgroundCheckpointFrames_ = static_cast<int>(backgroundCheckpointBytes / pageSize);
     sqlite3_busy_handler(made->db_, &KeldraConnection::busy, made.get());
+    sqlite3_wal_hook(made->db_, &KeldraConnection::walWritten, made.get());
     connection = std::move(made);
     KeldraCommitter::watch(connection);
     return connection;
@@ -280,9 +288,10 @@ bool KeldraConnection::begin(bool write, Clock::duration maxAge)
             if (!commit())
                 return false;
             // Another process waiting for the lock polls for it: without a pause after a
-            // whole grouping period, this connection would take it straight back.
+            // whole grouping period, this connection would take it straight back. The
+            // pause spans a few of the waiter's naps.
             if (heldTheLock)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(4 * busyNap);
         } else {
             return true;
         }
@@ -409,6 +418,23 @@ void KeldraConnection::failed()
     }
 }
 
+int KeldraConnection::walWritten(void* connection, sqlite3* db, const char*, int frames)
+{
+    KeldraConnection& self = *static_cast<KeldraConnection*>(connection);
+    if (frames < self.checkpointAsked_)
+        self.checkpointAsked_ = 0;
+    if (frames >= backgroundCheckpointsBeforeOwn * self.backgroundCheckpointFrames_) {
+        // A log that keeps growing while it is written cannot start again from its
+        // beginning until one checkpoint has copied all of it: this one, on the writer's
+        // thread, has only what came since the last background one left to copy.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (frames >= self.checkpointAsked_ + self.backgroundCheckpointFrames_) {
+        self.checkpointAsked_ = frames;
+        KeldraCommitter::checkpointSoon(self.path_);
+    }
+    return SQLITE_OK;
+}
+
 int KeldraConnection::busy(void* connection, int attempts)
 {
     KeldraConnection& self = *static_cast<KeldraConnection*>(connection);
@@ -422,7 +448,7 @@ int KeldraConnection::busy(void* connection, int attempts)
     // A writer of this process holds the lock at most for one call more.
     KeldraCommitter::askToCommit(self);
     // Short naps: the lock is free only for the pause between another writer's transactions.
-    std::this_thread::sleep_for(std::chrono::microseconds(attempts < 20 ? 100 : 500));
+    std::this_thread::sleep_for(busyNap);
     return 1;
 }
 

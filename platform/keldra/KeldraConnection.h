@@ -9,6 +9,9 @@
 // for the write lock, or before a reader turns writer. Grouping calls this way is what makes a million small writes
 // affordable; every call is still atomic, and the data live in the database alone.
 //
+// Checkpoints, which copy the write-ahead log into the database and fsync it, run on
+// KeldraCommitter's thread while the log grows, so that a writer seldom waits for one.
+//
 // A commit that fails loses the writes of its transaction: every handle that made
 // them is marked (KeldraHandle::lost), so that its next call and its close fail, and
 // the reason is kept for KeldraWriteFailure.
@@ -164,6 +167,8 @@ private:
     void noteDataVersion();
     void loseWrites(const std::string& reason);
     static int busy(void* connection, int attempts);
+    // Called after each commit with the frames in the write-ahead log: asks for checkpoints.
+    static int walWritten(void* connection, sqlite3* db, const char* name, int frames);
 
     sqlite3* db_;
     std::string path_;
@@ -189,4 +194,7 @@ private:
     std::int64_t seqKey_ = 0;
     std::uint64_t seqTransaction_ = 0;
     std::int64_t nextSeq_ = 0;
+    int backgroundCheckpointFrames_ = 0;
+    // The log's size when a checkpoint was last asked of the committer's thread.
+    int checkpointAsked_ = 0;
 };
