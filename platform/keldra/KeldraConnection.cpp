@@ -180,9 +180,9 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
     // Nothing is written before the file has shown that it is ours or empty.
     Kind kind = inspect(db, reason);
     if (kind == Kind::Empty) {
-        // Every closed handle that wrote is a commit, and a commit writes each page it
-        // changed: pages of 4 KiB measured fastest for an import (16 KiB: 1.5 times slower).
-        sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // Large pages make reading a whole branch (an export) cheaper; with writes grouped
+        // into transactions, writing costs about the same as with small ones.
+        sqlite3_exec(db, "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
             kind = Kind::Failed;
