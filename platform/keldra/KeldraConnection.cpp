@@ -60,6 +60,13 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
     " FROM key_values WHERE key = ?1 ORDER BY seq LIMIT ?3 OFFSET ?2",
     "SELECT data FROM key_values WHERE key = ?1 AND seq = ?2",
     "PRAGMA data_version",
+    "BEGIN",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT call",
+    "RELEASE call",
+    "ROLLBACK TO call",
 };
 
 std::atomic<std::uint64_t> nextConnectionId{1};
@@ -275,9 +282,13 @@ bool KeldraConnection::prepareStatements()
     return true;
 }
 
-bool KeldraConnection::run(const char* sql)
+bool KeldraConnection::run(Statement which)
 {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Prepared once like the others: parsing them anew cost a tenth of a small write.
+    sqlite3_stmt* statement = statements_[which];
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE;
 }
 
 bool KeldraConnection::begin(bool write, Clock::duration maxAge)
@@ -299,7 +310,7 @@ bool KeldraConnection::begin(bool write, Clock::duration maxAge)
     // A connection that wrote in its last transaction probably writes again: taking the
     // write lock at once spares ending a read transaction to start a write one.
     const bool writer = write || lastWrote_;
-    const bool begun = run(writer ? "BEGIN IMMEDIATE" : "BEGIN");
+    const bool begun = run(writer ? BeginImmediate : Begin);
     waiting_ = false;
     if (!begun)
         return false;
@@ -329,10 +340,10 @@ bool KeldraConnection::commit()
 {
     if (state_ == None)
         return true;
-    const bool committed = run("COMMIT");
+    const bool committed = run(Commit);
     if (!committed) {
         const std::string reason = sqlite3_errmsg(db_);
-        run("ROLLBACK");
+        run(Rollback);
         ++dataEpoch_;
         ++keyEpoch_;
         loseWrites(reason);
@@ -383,14 +394,14 @@ void KeldraConnection::commitIfOld(Clock::time_point now)
 
 bool KeldraConnection::savepoint()
 {
-    return run("SAVEPOINT call");
+    return run(Savepoint);
 }
 
 void KeldraConnection::release(bool keep)
 {
-    if (!keep && !run("ROLLBACK TO call"))
+    if (!keep && !run(RollbackTo))
         failed();
-    if (state_ != None && !run("RELEASE call"))
+    if (state_ != None && !run(Release))
         failed();
 }
 

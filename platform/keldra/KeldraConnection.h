@@ -58,6 +58,13 @@ public:
         ValuesFrom,
         ValueDataAt,
         DataVersion,
+        Begin,
+        BeginImmediate,
+        Commit,
+        Rollback,
+        Savepoint,
+        Release,
+        RollbackTo,
         StatementCount
     };
 
@@ -163,7 +170,8 @@ private:
     explicit KeldraConnection(sqlite3* db, std::string path, std::string configured);
     static sqlite3* open(const std::string& path, std::string& reason);
     bool prepareStatements();
-    bool run(const char* sql);
+    // Runs a statement that gives no rows; false on failure.
+    bool run(Statement which);
     void noteDataVersion();
     void loseWrites(const std::string& reason);
     static int busy(void* connection, int attempts);
