@@ -42,6 +42,8 @@ public:
         {
             std::lock_guard lock(mutex_);
             wanted_.insert(path);
+            if (!checkpointThread_.joinable())
+                checkpointThread_ = std::thread([this] { checkpoints(); });
         }
         wake_.notify_all();
     }
@@ -55,6 +57,8 @@ public:
         wake_.notify_all();
         if (thread_.joinable())
             thread_.join();
+        if (checkpointThread_.joinable())
+            checkpointThread_.join();
         for (const auto& [path, db] : checkpointers_)
             sqlite3_close_v2(db);
     }
@@ -77,13 +81,7 @@ private:
     void run()
     {
         std::unique_lock lock(mutex_);
-        while (!stopping_) {
-            wake_.wait_for(lock, KeldraConnection::maxTransactionAge / 2,
-                           [this] { return stopping_ || !wanted_.empty(); });
-            if (stopping_)
-                break;
-            std::set<std::string> wanted;
-            wanted.swap(wanted_);
+        while (!wake_.wait_for(lock, KeldraConnection::maxTransactionAge / 2, [this] { return stopping_; })) {
             lock.unlock();
             const auto now = KeldraConnection::coarseNow();
             for (const auto& connection : alive()) {
@@ -92,6 +90,22 @@ private:
                 if (busy)
                     connection->commitIfOld(now);
             }
+            lock.lock();
+        }
+    }
+
+    // A thread of its own: a checkpoint waits for the disk, and the commits of idle
+    // connections must not wait for it.
+    void checkpoints()
+    {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !wanted_.empty(); });
+            if (stopping_)
+                return;
+            std::set<std::string> wanted;
+            wanted.swap(wanted_);
+            lock.unlock();
             for (const std::string& path : wanted)
                 checkpoint(path);
             lock.lock();
@@ -127,9 +141,10 @@ private:
     std::vector<std::weak_ptr<KeldraConnection>> connections_;
     // Paths that want a checkpoint; guarded by mutex_.
     std::set<std::string> wanted_;
-    // The committer thread's own connections, by path; only that thread uses them.
+    // The checkpoint thread's own connections, by path; only that thread uses them.
     std::map<std::string, sqlite3*> checkpointers_;
     std::thread thread_;
+    std::thread checkpointThread_;
     bool stopping_ = false;
 };
 

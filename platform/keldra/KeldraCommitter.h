@@ -3,7 +3,7 @@
 // left open by idle threads, so that their writes reach other connections within a few
 // tens of milliseconds and an idle reader does not hold an old snapshot.
 //
-// The same thread copies the write-ahead log of a database into it (a passive
+// A second thread copies the write-ahead log of a database into it (a passive
 // checkpoint, through a connection of its own) when a writer asks, so that the copying
 // and its fsync run beside the writer instead of in its calls.
 //

@@ -71,9 +71,9 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
 
 std::atomic<std::uint64_t> nextConnectionId{1};
 
-// The write-ahead log is copied into the database by the committer's thread each time
-// it has grown by this much, and by the writer itself when it reaches
-// backgroundCheckpointsBeforeOwn times this size.
+// The write-ahead log is copied into the database by KeldraCommitter's checkpoint
+// thread each time it has grown by this much, and by the writer itself when it
+// reaches backgroundCheckpointsBeforeOwn times this size.
 constexpr std::int64_t backgroundCheckpointBytes = 16 << 20;
 constexpr int backgroundCheckpointsBeforeOwn = 8;
 

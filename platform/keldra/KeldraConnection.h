@@ -10,7 +10,8 @@
 // affordable; every call is still atomic, and the data live in the database alone.
 //
 // Checkpoints, which copy the write-ahead log into the database and fsync it, run on
-// KeldraCommitter's thread while the log grows, so that a writer seldom waits for one.
+// KeldraCommitter's checkpoint thread while the log grows, so that a writer seldom
+// waits for one.
 //
 // A commit that fails loses the writes of its transaction: every handle that made
 // them is marked (KeldraHandle::lost), so that its next call and its close fail, and
@@ -203,6 +204,6 @@ private:
     std::uint64_t seqTransaction_ = 0;
     std::int64_t nextSeq_ = 0;
     int backgroundCheckpointFrames_ = 0;
-    // The log's size when a checkpoint was last asked of the committer's thread.
+    // The log's size when a checkpoint was last asked of KeldraCommitter.
     int checkpointAsked_ = 0;
 };
