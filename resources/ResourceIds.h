@@ -12,9 +12,41 @@ enum : unsigned long {
     statusLine = 1002,
     keyTree = 1003,
     valueList = 1004,
+    printOptions = 1010,
     binaryEditor = 1011,
     dwordEditor = 1012,
     stringEditor = 1013,
+    findDialog = 1014,
+    searchProgress = 1015,
+};
+}
+
+// The windows inside the Find window.
+namespace FindId {
+enum : unsigned long {
+    canvas = 100,
+    label = 101,
+    text = 102,
+    buttonRow = 103,
+    findNextButton = 104,
+    cancelButton = 105,
+    helpButton = 106,
+    lookAt = 107,
+    keys = 109,
+    values = 110,
+    data = 111,
+    wholeString = 112,
+};
+}
+
+// The windows inside the search progress window.
+namespace SearchProgressId {
+enum : unsigned long {
+    canvas = 200,
+    icon = 201,
+    text = 202,
+    buttonRow = 203,
+    cancelButton = 204,
 };
 }
 
@@ -91,8 +123,27 @@ enum : unsigned long {
 };
 }
 
+// The windows of the Print Options dialog, by their ids inside its frame.
+namespace PrintOptionsId {
+enum : unsigned long {
+    canvas = 100,
+    printerGroup = 101,
+    printerList = 102,
+    rangeGroup = 103,
+    allBranchesRadio = 104,
+    selectedRadio = 105,
+    pathEntry = 106,
+    buttonRow = 107,
+    okButton = 108,
+    cancelButton = 109,
+    jobPropertiesButton = 110,
+    helpButton = 111,
+};
+}
+
 namespace IconId {
 enum : unsigned long {
+    program = 1000,
     subKey = 11000,
     selectedSubKey = 11001,
     stringValue = 11002,
@@ -101,6 +152,8 @@ enum : unsigned long {
     otherValue = 11005,
     computer = 11006,
     profile = 11007,
+    localPrinter = 11008,
+    remotePrinter = 11009,
 };
 }
 
@@ -123,6 +176,8 @@ enum : unsigned long {
     viewSize = 10004,
     headingFace = 10005,
     headingSize = 10006,
+    dialogFace = 10007,
+    dialogSize = 10008,
     computerText = 10101,
     classesRootName = 10102,
     currentUserName = 10103,
@@ -139,6 +194,8 @@ enum : unsigned long {
     emptyBinaryText = 10114,
     newKeyText = 10115,
     newValueText = 10116,
+    noNewKeyTitle = 10120,
+    noNewKeyText = 10121,
     deleteKeyTitle = 10122,
     deleteKeyText = 10123,
     deleteValueTitle = 10124,
@@ -152,6 +209,7 @@ enum : unsigned long {
     modifyText = 10141,
     splitHorizontalText = 10145,
     splitVerticalText = 10146,
+    invalidBranchText = 10153,
     exportFailedText = 10173,
     exportOfText = 10174,
     importOfText = 10175,
@@ -159,9 +217,39 @@ enum : unsigned long {
     exportTitle = 10177,
     importTitle = 10178,
     importFailedText = 10179,
+    printOptionsTitle = 10180,
+    selectPrinterText = 10181,
+    printOkText = 10182,
+    printCancelText = 10183,
+    jobPropertiesText = 10184,
+    printerNameHeading = 10185,
+    printerStatusHeading = 10186,
+    printerTypeHeading = 10187,
+    printerWhereHeading = 10188,
+    printerCommentsHeading = 10189,
+    printRangeText = 10190,
+    allBranchesText = 10191,
+    selectedBranchText = 10192,
+    defaultQueueText = 10193,
+    readyText = 10194,
+    pausedText = 10195,
+    pendingText = 10196,
     printTitle = 10197,
     spooledText = 10198,
     printFailedText = 10199,
+    findTitle = 10200,
+    findLabelText = 10201,
+    findNextText = 10202,
+    findCancelText = 10203,
+    lookAtText = 10204,
+    lookAtKeysText = 10205,
+    lookAtValuesText = 10206,
+    lookAtDataText = 10207,
+    wholeStringText = 10208,
+    findFinishedText = 10209,
+    searchingText = 10210,
+    findHelpText = 10211,
+    helpButtonText = 10211,
     usageErrorText = 10230,
     firstUsageLine = 10231,
     lastUsageLine = 10237,
@@ -176,5 +264,6 @@ enum : unsigned long {
     // A notification's id is this base plus its code.
     notifyBase = 0x1000,
     subKeyScanResults = 0x1300,
+    findSlice = 0x1310,
 };
 }

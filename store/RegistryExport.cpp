@@ -211,7 +211,17 @@ void RegistryServiceStore::exportValues(std::ostream& out, KeyHandle& key, int c
         std::uint8_t type = ValueTypeNone;
         std::uint32_t dataLength = static_cast<std::uint32_t>(dataBufferSize);
         name[0] = '\0';
-        if (!enumValue(key, index, name.get(), &nameLength, &type, data.get(), &dataLength))
+        bool read = enumValue(key, index, name.get(), &nameLength, &type, data.get(), &dataLength);
+        // A name written since the key's longest was asked is read again with room for it.
+        if (!read && nameLength >= nameBufferSize) {
+            nameBufferSize = nameLength + 1;
+            name.reset(new char[static_cast<std::size_t>(nameBufferSize) + 1]);
+            nameLength = nameBufferSize;
+            dataLength = static_cast<std::uint32_t>(dataBufferSize);
+            name[0] = '\0';
+            read = enumValue(key, index, name.get(), &nameLength, &type, data.get(), &dataLength);
+        }
+        if (!read)
             continue;
         // The back end reports the whole size even when it cut the data to the buffer.
         if (dataLength > static_cast<std::uint32_t>(dataBufferSize))

@@ -216,8 +216,9 @@ int RegistryServiceStore::importFile(IWindow* notifyWindow, std::istream& in, st
                 std::uint8_t* data = type == ValueTypeString  ? readStringData(in, &length)
                                      : type == ValueTypeDword ? readDwordData(in, &length)
                                                               : readHexData(in, &length);
-                // A binary value may be empty; a length of -1 marks data too large to take.
-                if (data || (type == ValueTypeBinary && length == 0 && in.good()))
+                // A binary value may be empty, also on a last line without a line end; a
+                // length of -1 marks data too large to take.
+                if (data || (type == ValueTypeBinary && length == 0 && !in.fail()))
                     setValue(key, name, type, data, static_cast<std::uint32_t>(length));
                 delete[] data;
             }

@@ -131,6 +131,11 @@ int RegistryServiceStore::enumValue(const KeyHandle& key, int index, char* name,
                                           &serviceType, data, dataLength);
     if (result != KeldraSuccess && result != KeldraMoreData)
         return 0;
+    // More data means cut data only while the name fitted; otherwise nothing came back.
+    if (result == KeldraMoreData && length >= static_cast<std::uint32_t>(*nameLength)) {
+        *nameLength = static_cast<int>(length);
+        return 0;
+    }
     *nameLength = static_cast<int>(length);
     if (type)
         *type = valueTypeOf(serviceType);
@@ -164,6 +169,26 @@ int RegistryServiceStore::setValue(const KeyHandle& key, const char* name, std::
 int RegistryServiceStore::deleteValue(const KeyHandle& key, const char* name)
 {
     return KeldraDeleteValue(key.nativeHandle, name) == KeldraSuccess ? 1 : 0;
+}
+
+int RegistryServiceStore::copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName)
+{
+    // Another program may let the value grow between the size and the read.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::uint32_t serviceType = 0;
+        std::uint32_t size = 0;
+        if (KeldraQueryValue(from.nativeHandle, name, nullptr, &serviceType, nullptr, &size) != KeldraSuccess)
+            return 0;
+        std::vector<std::uint8_t> data(size > 0 ? size : 1);
+        std::uint32_t length = size;
+        KeldraResult result = KeldraQueryValue(from.nativeHandle, name, nullptr, &serviceType, data.data(), &length);
+        if (result == KeldraMoreData)
+            continue;
+        if (result != KeldraSuccess)
+            return 0;
+        return KeldraSetValue(to.nativeHandle, newName, 0, serviceType, data.data(), length) == KeldraSuccess ? 1 : 0;
+    }
+    return 0;
 }
 
 std::uint32_t RegistryServiceStore::nativeAccess(std::uint8_t access)

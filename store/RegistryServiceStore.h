@@ -43,7 +43,8 @@ public:
     // Enumeration by index. nameLength: in, the buffer's size; out, as the back end
     // gives it (the registry without the NUL).
     virtual int enumSubKey(const KeyHandle& key, int index, char* name, int* nameLength);
-    // The data are cut to dataLength when they do not fit; that still succeeds.
+    // The data are cut to dataLength when they do not fit; that still succeeds. A name
+    // that does not fit fails, with nothing copied and nameLength the name's length.
     virtual int enumValue(const KeyHandle& key, int index, char* name, int* nameLength, std::uint8_t* type,
                           std::uint8_t* data, std::uint32_t* dataLength);
 
@@ -54,6 +55,10 @@ public:
     virtual int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
                          std::uint32_t length);
     virtual int deleteValue(const KeyHandle& key, const char* name);
+    // Writes the value name of from as newName of to, as the back end holds it at this
+    // moment: its own type (also one the program has no name for) and its data, byte
+    // for byte. A null or empty name is the unnamed value.
+    virtual int copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName);
 
     // Writes one branch (allStandardBranches 0: rootKey and subKey name it, path is its
     // key path) or the standard branches (1: path receives each root's name in turn) as

@@ -49,9 +49,10 @@ void RegistryStore::NameList::release()
     names.clear();
 }
 
-void RegistryStore::NameList::take(std::unique_ptr<char[]> filled, std::uint32_t size)
+void RegistryStore::NameList::take(std::unique_ptr<char[]> filled, std::uint32_t size, std::uint64_t stampRead)
 {
     buffer = std::move(filled);
+    stamp = stampRead;
     names.clear();
     for (std::uint32_t at = 0; at < size && buffer[at] != '\0';) {
         names.push_back(&buffer[at]);
@@ -90,7 +91,9 @@ void RegistryStore::dropKeyCache()
 
 int RegistryStore::loadApplicationNames(const KeyHandle& key)
 {
-    if (appCacheOwner_.nativeHandle == key.nativeHandle && appNames_.held())
+    std::uint64_t stamp = 0;
+    const bool stamped = PrfQueryProfileStamp(key.nativeHandle, &stamp) != 0;
+    if (appCacheOwner_.nativeHandle == key.nativeHandle && appNames_.held() && stamped && stamp == appNames_.stamp)
         return 1;
     appNames_.release();
     std::uint32_t size = 0;
@@ -98,7 +101,7 @@ int RegistryStore::loadApplicationNames(const KeyHandle& key)
         std::unique_ptr<char[]> buffer(new char[size + 1]());
         std::uint32_t length = size;
         if (PrfQueryProfileData(key.nativeHandle, nullptr, nullptr, buffer.get(), &length))
-            appNames_.take(std::move(buffer), length);
+            appNames_.take(std::move(buffer), length, stamp);
     }
     appCacheOwner_.nativeHandle = key.nativeHandle;
     return appNames_.held() ? 1 : 0;
@@ -106,7 +109,10 @@ int RegistryStore::loadApplicationNames(const KeyHandle& key)
 
 int RegistryStore::loadKeyNames(const KeyHandle& key, const char* application)
 {
-    if (keyCacheOwner_.nativeHandle == key.nativeHandle && keyCacheOwner_.subKey == application && keyNames_.held())
+    std::uint64_t stamp = 0;
+    const bool stamped = PrfQueryProfileStamp(key.nativeHandle, &stamp) != 0;
+    if (keyCacheOwner_.nativeHandle == key.nativeHandle && keyCacheOwner_.subKey == application && keyNames_.held() &&
+        stamped && stamp == keyNames_.stamp)
         return 1;
     keyNames_.release();
     std::uint32_t size = 0;
@@ -114,7 +120,7 @@ int RegistryStore::loadKeyNames(const KeyHandle& key, const char* application)
         std::unique_ptr<char[]> buffer(new char[size + 1]());
         std::uint32_t length = size;
         if (PrfQueryProfileData(key.nativeHandle, application, nullptr, buffer.get(), &length))
-            keyNames_.take(std::move(buffer), length);
+            keyNames_.take(std::move(buffer), length, stamp);
     }
     keyCacheOwner_.nativeHandle = key.nativeHandle;
     keyCacheOwner_.subKey = IString(application);
@@ -302,12 +308,16 @@ int RegistryStore::enumValue(const KeyHandle& key, int index, char* name, int* n
         static_cast<std::size_t>(index) >= keyNames_.names.size())
         return 0;
     const char* listed = keyNames_.names[static_cast<std::size_t>(index)];
+    // A key gone since the list was read has no data of its own to show.
+    std::uint8_t none = 0;
+    std::uint32_t length = data && dataLength ? *dataLength : 0;
+    if (!PrfQueryProfileData(key.nativeHandle, key.subKey, listed, data ? data : &none, &length))
+        return 0;
     copyName(listed, name, nameLength);
-    std::uint8_t guessed = ValueTypeNone;
-    if (PrfQueryProfileData(key.nativeHandle, key.subKey, listed, data, dataLength))
-        guessed = guessProfileValueType(data, *dataLength);
+    if (dataLength)
+        *dataLength = length;
     if (type)
-        *type = guessed;
+        *type = guessProfileValueType(data ? data : &none, length);
     return 1;
 }
 
@@ -358,6 +368,22 @@ int RegistryStore::deleteValue(const KeyHandle& key, const char* name)
     int result = PrfWriteProfileData(key.nativeHandle, key.subKey, name, nullptr, 0) ? 1 : 0;
     dropKeyCache();
     return result;
+}
+
+int RegistryStore::copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName)
+{
+    if (!isProfile(from) && !isProfile(to))
+        return RegistryServiceStore::copyValue(from, name, to, newName);
+    std::uint32_t size = 0;
+    if (!queryValue(from, name, nullptr, nullptr, &size))
+        return 0;
+    // One byte more than the size: data that grew meanwhile fail instead of being cut.
+    std::vector<std::uint8_t> data(std::size_t{size} + 1);
+    std::uint32_t length = size + 1;
+    std::uint8_t type = ValueTypeNone;
+    if (!queryValue(from, name, &type, data.data(), &length) || length > size)
+        return 0;
+    return setValue(to, newName, type, data.data(), length);
 }
 
 std::uint32_t RegistryStore::nativeAccess(std::uint8_t access)

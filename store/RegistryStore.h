@@ -6,7 +6,8 @@
 // application's keys are its values; nothing lies deeper. Profiles store no types: a
 // value's type is guessed from its data on every read. The store caches the
 // application names of one profile and the key names of one application, so that
-// enumerating them by index reads each list once.
+// enumerating them by index reads each list once; a list is read again when the
+// profile's stamp shows that it changed (through another store or another program).
 
 #include "store/RegistryServiceStore.h"
 
@@ -38,6 +39,9 @@ public:
     int setValue(const KeyHandle& key, const char* name, std::uint8_t type, const std::uint8_t* data,
                  std::uint32_t length) override;
     int deleteValue(const KeyHandle& key, const char* name) override;
+    // Between profile keys, or a profile key and a registry key, the data travel with
+    // the type the program reads them as.
+    int copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName) override;
 
     std::uint32_t nativeAccess(std::uint8_t access) override;
     std::uint32_t nativeType(std::uint8_t type) override;
@@ -51,9 +55,10 @@ private:
     struct NameList {
         std::unique_ptr<char[]> buffer;
         std::vector<const char*> names;
+        std::uint64_t stamp = 0; // the profile's, when the list was read
         bool held() const { return buffer != nullptr; }
         void release();
-        void take(std::unique_ptr<char[]> filled, std::uint32_t size);
+        void take(std::unique_ptr<char[]> filled, std::uint32_t size, std::uint64_t stampRead);
     };
 
     int loadApplicationNames(const KeyHandle& key);

@@ -19,7 +19,9 @@ std::string storedName(const std::vector<char>& buffer, int length)
     return std::string(buffer.data(), strnlen(buffer.data(), std::min(buffer.size(), std::size_t(length))));
 }
 
-// Names of the values of key, as the store enumerates them; false on any failure.
+// Names of the values of key, as the store enumerates them; false on any failure. A
+// name longer than the key's longest when asked (another program wrote it meanwhile)
+// is read again with a buffer that fits.
 bool valueNames(RegistryServiceStore& store, const KeyHandle& key, std::vector<std::string>& names)
 {
     int count = 0;
@@ -30,11 +32,17 @@ bool valueNames(RegistryServiceStore& store, const KeyHandle& key, std::vector<s
     std::vector<char> name(static_cast<std::size_t>(longest) + 1);
     std::vector<std::uint8_t> data(std::size_t{longestData} + 1);
     for (int index = 0; index < count; ++index) {
-        int nameLength = static_cast<int>(name.size());
-        std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
-        std::uint8_t type = 0;
-        if (!store.enumValue(key, index, name.data(), &nameLength, &type, data.data(), &dataLength))
-            return false;
+        int nameLength = 0;
+        for (bool retried = false;; retried = true) {
+            nameLength = static_cast<int>(name.size());
+            std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
+            std::uint8_t type = 0;
+            if (store.enumValue(key, index, name.data(), &nameLength, &type, data.data(), &dataLength))
+                break;
+            if (retried || nameLength < static_cast<int>(name.size()))
+                return false;
+            name.resize(static_cast<std::size_t>(nameLength) + 1);
+        }
         names.push_back(storedName(name, nameLength));
     }
     return true;
@@ -46,29 +54,19 @@ bool copySubtree(RegistryServiceStore& store, const KeyHandle& from, const KeyHa
 {
     int subKeys = 0;
     int longestSubKey = 0;
-    int values = 0;
-    int longestName = 0;
-    std::uint32_t longestData = 0;
-    if (!store.queryKeyInfo(from, &subKeys, &longestSubKey, &values, &longestName, &longestData))
+    if (!store.queryKeyInfo(from, &subKeys, &longestSubKey, nullptr, nullptr, nullptr))
         return false;
 
     // What a new key holds before the copy (a profile application is made with a
     // key of its own name): whatever the source does not have goes afterwards.
     std::vector<std::string> placeholders;
-    if (!valueNames(store, to, placeholders))
-        return false;
-
-    std::vector<char> name(static_cast<std::size_t>(std::max(longestName, longestSubKey)) + 1);
-    std::vector<std::uint8_t> data(std::size_t{longestData} + 1);
     std::vector<std::string> copied;
-    for (int index = 0; index < values; ++index) {
-        int nameLength = static_cast<int>(name.size());
-        std::uint32_t dataLength = static_cast<std::uint32_t>(data.size());
-        std::uint8_t type = 0;
-        if (!store.enumValue(from, index, name.data(), &nameLength, &type, data.data(), &dataLength))
-            return false;
-        copied.push_back(storedName(name, nameLength));
-        if (!store.setValue(to, copied.back().empty() ? nullptr : copied.back().c_str(), type, data.data(), dataLength))
+    if (!valueNames(store, to, placeholders) || !valueNames(store, from, copied))
+        return false;
+    // Each value is read at the moment it is copied, with its own type.
+    for (const std::string& value : copied) {
+        const char* name = value.empty() ? nullptr : value.c_str();
+        if (!store.copyValue(from, name, to, name))
             return false;
     }
     for (const std::string& placeholder : placeholders)
@@ -76,6 +74,7 @@ bool copySubtree(RegistryServiceStore& store, const KeyHandle& from, const KeyHa
             !store.deleteValue(to, placeholder.c_str()))
             return false;
 
+    std::vector<char> name(static_cast<std::size_t>(longestSubKey) + 1);
     std::vector<std::string> children;
     for (int index = 0; index < subKeys; ++index) {
         int nameLength = static_cast<int>(name.size());

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
           libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libcups2-dev locales clang-format-14)
+          qt6-base-dev qt6-svg-dev libcups2-dev cups locales clang-format-14)
 
 missing=()
 for package in "${packages[@]}"; do

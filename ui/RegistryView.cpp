@@ -1,5 +1,6 @@
 #include "ui/RegistryView.h"
 
+#include "platform/corvane/windows/IMessageBox.h"
 #include "resources/ResourceIds.h"
 #include "store/ScopedKey.h"
 #include "store/ValueType.h"
@@ -78,11 +79,21 @@ void RegistryView::newKey()
 
     const std::string base = resourceLibrary().loadString(StringId::newKeyText).text();
     std::string name;
-    for (int n = 1; n <= lastNewKeyNumber; ++n) {
+    bool free = false;
+    for (int n = 1; n <= lastNewKeyNumber && !free; ++n) {
         name = base + std::to_string(n);
         ScopedKey probe(*this);
-        if (!probe.openSubKey(parentKey.handle(), name.c_str(), queryValueAccess))
-            break;
+        free = !probe.openSubKey(parentKey.handle(), name.c_str(), queryValueAccess);
+    }
+    // Creating a name that exists would open that key, and the rename that follows
+    // would move it.
+    if (!free) {
+        IMessageBox box(tree);
+        box.setTitle(resourceLibrary().loadString(StringId::noNewKeyTitle));
+        box.show(resourceLibrary().loadString(StringId::noNewKeyText),
+                 IMessageBox::informationIcon | IMessageBox::okButton | IMessageBox::applicationModal |
+                     IMessageBox::moveable);
+        return;
     }
 
     ScopedKey created(*this);

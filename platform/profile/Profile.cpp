@@ -178,6 +178,18 @@ bool PrfQueryProfileSize(HINI profile, const char* application, const char* key,
     }
 }
 
+bool PrfQueryProfileStamp(HINI profile, std::uint64_t* stamp)
+{
+    try {
+        if (stamp == nullptr)
+            return false;
+        const auto file = findProfile(profile);
+        return file && file->version(*stamp);
+    } catch (...) {
+        return false;
+    }
+}
+
 bool PrfQueryProfileData(HINI profile, const char* application, const char* key, void* buffer,
                          std::uint32_t* bufferLength)
 {

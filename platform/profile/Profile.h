@@ -47,6 +47,12 @@ bool PrfCloseProfile(HINI profile);
 // Both given: the size of the key's data.
 bool PrfQueryProfileSize(HINI profile, const char* application, const char* key, std::uint32_t* size);
 
+// A number that changes whenever what the profile holds may have changed, through any
+// handle of this process or by another program (as the reads see it), so that names
+// listed before can be known to be out of date. Numbers are not reused, also across
+// files.
+bool PrfQueryProfileStamp(HINI profile, std::uint64_t* stamp);
+
 // As PrfQueryProfileSize, but copies the list or data into buffer. bufferLength: in,
 // the buffer's size; out, the bytes copied (what does not fit is cut).
 bool PrfQueryProfileData(HINI profile, const char* application, const char* key, void* buffer,

@@ -214,6 +214,9 @@ private:
 // without waiting for the clock.
 std::atomic<std::uint64_t> writeGeneration{0};
 
+// Numbers for the documents that files hold, never handed out twice in a process.
+std::atomic<std::uint64_t> lastVersion{0};
+
 std::int64_t nanoseconds(const timespec& t)
 {
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
@@ -265,6 +268,7 @@ bool ProfileFile::refresh(bool always)
         now.changed = st.st_ctim;
     } else if (errno != ENOENT) {
         document_.reset();
+        version_ = ++lastVersion;
         stale_ = true;
         return false;
     }
@@ -273,13 +277,17 @@ bool ProfileFile::refresh(bool always)
 
     stale_ = false;
     stamp_ = now;
+    // A text read again unchanged keeps its number: only a change makes lists stale.
+    const std::optional<std::string> before = document_ ? std::optional(document_->text()) : std::nullopt;
     if (!now.exists) {
         document_.emplace();
         settled_ = true;
-        return true;
-    }
-    if (!load())
+    } else if (!load()) {
         document_.reset();
+    }
+    const std::optional<std::string> after = document_ ? std::optional(document_->text()) : std::nullopt;
+    if (before != after)
+        version_ = ++lastVersion;
     return document_.has_value();
 }
 
@@ -329,6 +337,18 @@ bool ProfileFile::validate()
     try {
         std::lock_guard<std::mutex> guard(mutex_);
         return refresh(true);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ProfileFile::version(std::uint64_t& out)
+{
+    try {
+        std::lock_guard<std::mutex> guard(mutex_);
+        const bool valid = refresh(false);
+        out = version_;
+        return valid;
     } catch (...) {
         return false;
     }
@@ -385,6 +405,7 @@ bool ProfileFile::writeLocked(const std::function<bool(ProfileDocument&)>& edit)
         stamp_ = Stamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
         stale_ = false;
         settled_ = true;
+        version_ = ++lastVersion;
         ++writeGeneration;
         return true;
     } catch (...) {

@@ -56,6 +56,11 @@ public:
     // changed; false when the file is not a profile.
     bool validate();
 
+    // A number that changes whenever the document may have changed, as reads see the
+    // file; numbers are not reused, also across files. False when the file is not a
+    // profile.
+    bool version(std::uint64_t& out);
+
     // Runs query on the current document; false when the file is not a profile or
     // when query returns false.
     bool read(const std::function<bool(const ProfileDocument&)>& query);
@@ -87,4 +92,5 @@ private:
     bool settled_ = false; // the stamp would change with the text
     timespec checkedAt_{};
     std::uint64_t checkedGeneration_ = 0;
+    std::uint64_t version_ = 0;
 };

@@ -254,17 +254,16 @@ TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
     ProgramRun program;
     writeBytes(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Killed", 100000, 10));
     int child = program.start({"-i", "big.reg", "-x"});
-    // Wait until the import is under way, then kill it without warning. Making the new
-    // registry alone can take longer than the wait below on a busy disk: the import has
-    // begun once the write-ahead log holds more than that.
-    const auto logSize = [&] {
-        std::error_code missing;
-        const std::uintmax_t size = std::filesystem::file_size(program.path("registry.db-wal"), missing);
-        return missing ? 0 : size;
+    // Wait until sections have been committed (the write-ahead log grows only by commits),
+    // then kill the import without warning.
+    const std::string log = program.path("registry.db-wal");
+    auto committed = [&] {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(log, error);
+        return !error && size >= 256 * 1024;
     };
-    for (int i = 0; i < 1000 && logSize() < 256 * 1024; ++i)
+    for (int i = 0; i < 3000 && !committed(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -200,6 +200,32 @@ TEST(Import, TheLineAfterEachValueIsStillRead)
     }
 }
 
+TEST(Import, TheLastLineIsReadWithoutALineEnd)
+{
+    // The stream ends right after the data: what the line holds is still written.
+    struct LastLine {
+        const char* line;
+        const char* name;
+        std::string data;
+        std::uint8_t type;
+    };
+    const LastLine cases[] = {{"b=hex:", "b", std::string(), ValueTypeBinary},
+                              {"b=hex:  ", "b", std::string(), ValueTypeBinary},
+                              {"h=hex:0a,0b", "h", std::string("\x0a\x0b", 2), ValueTypeBinary},
+                              {"w=dword:0000000c", "w", std::string("\x0c\0\0\0", 4), ValueTypeDword},
+                              {"s=\"end\"", "s", withNul("end"), ValueTypeString}};
+    for (const LastLine& c : cases) {
+        RegistryStore store;
+        std::string key = uniqueKey("LastLine");
+        EXPECT_EQ(importText(store, "REGEDIT4\n\n[" + key + "]\na=\"1\"\n" + c.line), 1) << c.line;
+        EXPECT_TRUE(valueOf(store, key, "a")) << c.line;
+        auto value = valueOf(store, key, c.name);
+        ASSERT_TRUE(value) << c.line;
+        EXPECT_EQ(value->data, c.data) << c.line;
+        EXPECT_EQ(value->type, c.type) << c.line;
+    }
+}
+
 TEST(Import, AKeyLineRightAfterValuesIsSkippedWithItsValues)
 {
     RegistryStore store;

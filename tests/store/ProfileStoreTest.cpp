@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using testing_support::scratchPath;
@@ -146,6 +149,56 @@ TEST_F(ProfileStoreTest, DeletedApplicationsAndKeysAreNotListedAgain)
     ASSERT_EQ(store.deleteValue(first, "alpha"), 1);
     EXPECT_EQ(keysOf("First"), (std::vector<std::string>{"beta"}));
     EXPECT_EQ(readBytes(file), "[First]\nbeta=two\n\n");
+}
+
+TEST_F(ProfileStoreTest, WhatAnotherStoreOrProgramChangedIsListedAsItIsNow)
+{
+    // Filled the way the value list fills itself: count first, then each index into
+    // one pair of buffers, a failed index skipped.
+    auto listed = [this](const char* application) {
+        std::vector<std::pair<std::string, std::string>> rows;
+        KeyHandle app;
+        if (!store.openSubKey(root, application, AccessRead, app))
+            return rows;
+        int count = 0, longestName = 0;
+        std::uint32_t longestData = 0;
+        EXPECT_EQ(store.queryKeyInfo(app, nullptr, nullptr, &count, &longestName, &longestData), 1);
+        char name[64];
+        std::uint8_t data[64] = {};
+        for (int index = 0; index < count; ++index) {
+            int length = sizeof name - 1;
+            std::uint32_t dataLength = sizeof data;
+            std::uint8_t type = 0;
+            if (store.enumValue(app, index, name, &length, &type, data, &dataLength))
+                rows.emplace_back(name, std::string(reinterpret_cast<char*>(data), dataLength));
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(listed("First"), (Rows{{"alpha", std::string("one\0", 4)}, {"beta", std::string("two\0", 4)}}));
+    EXPECT_EQ(applications(), (std::vector<std::string>{"First", "Second"}));
+
+    {
+        RegistryStore other;
+        KeyHandle otherRoot, first;
+        ASSERT_EQ(other.openProfile(file.c_str(), otherRoot), 1);
+        ASSERT_EQ(other.openSubKey(otherRoot, "First", AccessWrite, first), 1);
+        ASSERT_EQ(other.deleteValue(first, "alpha"), 1);
+        ASSERT_EQ(other.deleteSubKey(otherRoot, "Second"), 1);
+        other.closeKey(otherRoot, 1);
+    }
+    EXPECT_EQ(listed("First"), (Rows{{"beta", std::string("two\0", 4)}}));
+    EXPECT_EQ(applications(), (std::vector<std::string>{"First"}));
+
+    // Another program rewrites the file; the reads see it from the next clock tick.
+    writeBytes(file, "[First]\nbeta=2\n[Fourth]\nx=y\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(listed("First"), (Rows{{"beta", std::string("2\0", 2)}}));
+    EXPECT_EQ(applications(), (std::vector<std::string>{"First", "Fourth"}));
+    writeBytes(file, "[Fourth]\nx=y\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(listed("First"), Rows{});
+    EXPECT_EQ(applications(), (std::vector<std::string>{"Fourth"}));
 }
 
 TEST_F(ProfileStoreTest, MissingDataWriteTheTypesEmptyForm)

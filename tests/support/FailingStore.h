@@ -1,5 +1,5 @@
 #pragma once
-// A store whose writes of values succeed goodWrites times and then fail once, the way
+// A store whose writes of values (sets and copies) succeed goodWrites times and then fail once, the way
 // a full disk or a locked registry would, and succeed again after; everything else
 // is the real store's.
 
@@ -15,6 +15,12 @@ struct FailingStore : RegistryStore {
         if (goodWrites-- == 0)
             return 0;
         return RegistryStore::setValue(key, name, type, data, length);
+    }
+    int copyValue(const KeyHandle& from, const char* name, const KeyHandle& to, const char* newName) override
+    {
+        if (goodWrites-- == 0)
+            return 0;
+        return RegistryStore::copyValue(from, name, to, newName);
     }
     int goodWrites;
 };

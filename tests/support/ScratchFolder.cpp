@@ -17,6 +17,7 @@ ScratchFolder::ScratchFolder(const std::string& registryName)
     redirect("NORIX_USER_PROFILE", userProfile());
     redirect("NORIX_SYSTEM_PROFILE", systemProfile());
     redirect("NORIX_HELP", file("help"));
+    redirect("CUPS_SERVER", file("no-scheduler.sock"));
 }
 
 ScratchFolder::~ScratchFolder()

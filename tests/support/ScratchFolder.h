@@ -3,7 +3,9 @@
 // system's temporary folder and removed with everything in it when the object goes.
 // While it lives, the registry (KELDRA_REGISTRY), both profiles (NORIX_USER_PROFILE,
 // NORIX_SYSTEM_PROFILE) and the help folder (NORIX_HELP) point into it, so nothing
-// reaches the user's real files; the variables are put back as they were afterwards.
+// reaches the user's real files, and CUPS_SERVER names a socket in it that nothing
+// listens on, so that no print reaches the machine's queues (a PrivateScheduler
+// made after it names its own); the variables are put back as they were afterwards.
 // The help folder is an empty one until setHelpFolder names another. The registry is
 // not created: the code under test does that.
 //

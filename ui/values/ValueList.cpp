@@ -109,7 +109,8 @@ void ValueList::showValuesOf(KeyRecord* key, bool full)
         resetColumnMetrics();
 
     bool wantDefault = key && key->kind() != KeyRecordComputer;
-    if (key && key->kind() == KeyRecordSubKey)
+    // A root holds values like any key; an opened profile file holds applications only.
+    if (key && (key->kind() == KeyRecordSubKey || key->kind() == KeyRecordRoot))
         addStoredValues(key, wantDefault);
     if (wantDefault) {
         auto* row = new ValueRecord(key, RegistryView::resourceLibrary().loadString(StringId::defaultValueName),
@@ -181,9 +182,13 @@ ICnrCtl& ValueList::editObject(ICnrObj* object, IContainerColumn* column)
 
 void ValueList::editString(ValueRecord* record)
 {
-    IString text = record->displayText;
+    const IString before = record->displayText;
+    IString text = before;
     StringValueDialog editor(mainWindow(), WindowId::stringEditor, record->valueName(), &text);
-    if (editor.showModally() == 0 || !holds(record))
+    // Writing an unchanged text back would still change the value: a string stored
+    // without its terminator, or with bytes after it, would be stored as the text
+    // and one terminator.
+    if (editor.showModally() == 0 || !holds(record) || text == before)
         return;
     record->setStringValue(*this, text);
     record->refresh();
@@ -192,9 +197,11 @@ void ValueList::editString(ValueRecord* record)
 
 void ValueList::editDword(ValueRecord* record)
 {
-    std::uint32_t value = record->dwordValue();
+    const std::uint32_t before = record->dwordValue();
+    std::uint32_t value = before;
     DwordValueDialog editor(mainWindow(), WindowId::dwordEditor, record->valueName(), &value);
-    if (editor.showModally() == 0 || !holds(record))
+    // An unchanged number is not written: a value of other than four bytes keeps them.
+    if (editor.showModally() == 0 || !holds(record) || value == before)
         return;
     record->setDwordValue(*this, value);
     record->refresh();
@@ -203,12 +210,14 @@ void ValueList::editDword(ValueRecord* record)
 
 void ValueList::editBinary(ValueRecord* record)
 {
-    IString bytes;
+    IString before;
     if (record->valueData())
-        bytes = IString(reinterpret_cast<const char*>(record->valueData()), record->valueLength());
+        before = IString(reinterpret_cast<const char*>(record->valueData()), record->valueLength());
+    IString bytes = before;
     BinaryValueDialog editor(mainWindow(), WindowId::binaryEditor, record->valueName(), &bytes);
     editor.hexControl().renderFrom(0, false);
-    if (editor.showModally() == 0 || !holds(record))
+    // Unchanged bytes are not written, so that what another program wrote meanwhile stays.
+    if (editor.showModally() == 0 || !holds(record) || bytes == before)
         return;
     if (record->setBinaryValue(*this, reinterpret_cast<const std::uint8_t*>(bytes.c_str()),
                                static_cast<std::uint32_t>(bytes.length())))

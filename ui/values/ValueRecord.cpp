@@ -156,9 +156,10 @@ int ValueRecord::renameValue(RegistryStore& store, const IString& newName)
     if (!caseOnly && valueExists(store, handle, newName))
         return 0;
 
-    // The old name goes only once the data stand under a name of their own.
+    // The old name goes only once the data stand under a name of their own. The
+    // store's own copy moves, not the list's: another program may have written since.
     const std::string through = caseOnly ? freeValueName(store, handle, newName) : newName.text();
-    if (!store.setValue(handle, through.c_str(), type_, data_.get(), length_))
+    if (!store.copyValue(handle, valueName(), handle, through.c_str()))
         return 0;
     if (!store.deleteValue(handle, valueName())) {
         if (caseOnly)
@@ -166,9 +167,9 @@ int ValueRecord::renameValue(RegistryStore& store, const IString& newName)
         return 0;
     }
     if (caseOnly) {
-        if (!store.setValue(handle, newName, type_, data_.get(), length_)) {
+        if (!store.copyValue(handle, through.c_str(), handle, newName)) {
             // The value stays under its old spelling.
-            if (store.setValue(handle, valueName(), type_, data_.get(), length_))
+            if (store.copyValue(handle, through.c_str(), handle, valueName()))
                 store.deleteValue(handle, through.c_str());
             return 0;
         }

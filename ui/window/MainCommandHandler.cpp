@@ -1,5 +1,6 @@
 #include "ui/window/MainCommandHandler.h"
 
+#include "print/PrintOptionsDialog.h"
 #include "resources/ResourceIds.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyTree.h"
@@ -21,14 +22,17 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case CommandId::splitBar: mainWindow_->toggleSplitOrientation(); break;
     case CommandId::refresh: mainWindow_->refreshTree(); break;
     case CommandId::generalHelp: mainWindow_->helpWindow.show(HelpId::generalHelpPanel); break;
+    case CommandId::print: {
+        PrintOptionsDialog dialog(WindowId::printOptions, mainWindow_);
+        break;
+    }
+    case CommandId::find: mainWindow_->find(true); break;
+    case CommandId::findNext: mainWindow_->find(false); break;
     // The dialogs and the profile files bring these.
     case CommandId::importRegistryFile:
     case CommandId::exportRegistryFile:
-    case CommandId::print:
     case CommandId::openProfile:
     case CommandId::closeProfile:
-    case CommandId::find:
-    case CommandId::findNext:
     case CommandId::programInformation: break;
     case CommandId::newKey: targetView()->newKey(); break;
     case CommandId::newStringValue: targetView()->newValue(ValueTypeString); break;

@@ -6,6 +6,7 @@
 #include "platform/corvane/windows/ShellPosition.h"
 #include "platform/corvane/windows/WinPointer.h"
 #include "resources/ResourceIds.h"
+#include "ui/window/SearchProgressWindow.h"
 
 namespace {
 

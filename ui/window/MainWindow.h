@@ -24,16 +24,21 @@
 #include "store/RegistryStore.h"
 #include "ui/tree/KeyTree.h"
 #include "ui/values/ValueList.h"
+#include "ui/window/FindState.h"
 #include "ui/window/MainCommandHandler.h"
 #include "ui/window/MainFrameHandler.h"
 #include "ui/window/MainHelpHandler.h"
 #include "ui/window/NotifyHandler.h"
+#include "ui/window/SearchSlice.h"
 
 #include <cstdint>
+#include <memory>
 
 class ISplitCanvas;
 class IStaticText;
 class KeyRecord;
+class SearchProgressWindow;
+class ValueRecord;
 
 class MainWindow : public IFrameWindow, public RegistryStore {
 public:
@@ -67,11 +72,29 @@ public:
     // The status line's text; nothing while the status line is hidden.
     void setStatusText(const IString& text);
 
+    // Find (askFirst: the Find window first, as also when no text was entered
+    // yet) and Find Next: searches from the key tree's cursored key behind the
+    // progress window, selects the hit, or says that nothing more was found. 0 when
+    // the Find window was cancelled, else 1.
+    virtual int find(bool askFirst);
+    // One search step from startKey, run in slices (findSlice): true on a hit,
+    // which is selected and shown; false at the end of the tree, on Cancel, or
+    // when the slice ended (findSlice.paused(); the next call resumes).
+    bool findNext();
+    // The values of key from the current position; true on a value hit to report.
+    bool searchKeyValues(KeyRecord* key);
+    bool matchValueData(ValueRecord* record);
+
 private:
     // The application of the settings, created when absent if create is set.
     bool openSettings(KeyHandle& application, bool create);
     bool readDword(const KeyHandle& application, unsigned long nameId, std::uint32_t& value);
     void writeDword(const KeyHandle& application, unsigned long nameId, std::uint32_t value);
+    bool matchesSearchText(const IString& text) const;
+    // Forgets a position whose records are gone since the last step.
+    void dropVanishedPosition();
+    // After a search: both views draw again, the list showing the selected key.
+    void endSearch();
     // "Split Percentage", or 30 when it cannot be read.
     unsigned long storedSplitPercentage();
 
@@ -98,9 +121,12 @@ private:
     MainCommandHandler commandHandler_;
     MainHelpHandler helpHandler_;
     NotifyHandler notifyHandler_;
-    // The find state and the search progress window come here with find.
 
 public:
+    FindState findState;
+    // The window of the last search; replaced by the next one.
+    std::unique_ptr<SearchProgressWindow> findProgressWindow;
+    SearchSlice findSlice;
     // Set while a rebuild deletes the old records: the tree ignores selections then.
     std::uint32_t treeRebuilding = 0;
 

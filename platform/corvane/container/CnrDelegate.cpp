@@ -6,6 +6,7 @@
 #include "platform/corvane/container/ICnrObj.h"
 #include "platform/corvane/container/IContainerColumn.h"
 #include "platform/corvane/container/IGraphicContext.h"
+#include "platform/corvane/core/ITextCodec.h"
 #include "platform/corvane/windows/KeyTranslation.h"
 #include "platform/corvane/windows/WindowLink.h"
 
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <limits>
 
 CnrEditWindow::CnrEditWindow(QLineEdit* editor, ICnrCtl* container) : editor_(editor)
 {
@@ -63,6 +66,8 @@ void CnrDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 QWidget* CnrDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* editor = new QLineEdit(parent);
+    // Qt's default limit would cut a long string that is only opened and closed.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     if (container_)
         container_->editorOpened(editor);
     return editor;
@@ -73,7 +78,7 @@ void CnrDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
     ICnrObj* record = CnrModel::recordOf(index);
     IContainerColumn* column = container_ && !container_->isTreeView() ? container_->columnAt(index.column()) : nullptr;
     startBytes_ = column ? column->textOf(*record) : record->iconText();
-    startText_ = QString::fromUtf8(startBytes_.c_str(), static_cast<qsizetype>(startBytes_.length()));
+    startText_ = ITextCodec::toText(startBytes_.view());
     static_cast<QLineEdit*>(editor)->setText(startText_);
 }
 
@@ -82,8 +87,9 @@ void CnrDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMode
     if (!container_ || !index.isValid())
         return;
     const QString typed = static_cast<QLineEdit*>(editor)->text();
-    // Text the user left alone keeps its bytes, even those that are not UTF-8.
-    const IString newText = typed == startText_ ? startBytes_ : IString(typed.toUtf8().toStdString());
+    // Text the user left alone is its bytes; an edited text keeps every byte it did
+    // not touch, also those that are not UTF-8.
+    const IString newText = typed == startText_ ? startBytes_ : ITextCodec::toBytes(typed);
     IContainerColumn* column = container_->isTreeView() ? nullptr : container_->columnAt(index.column());
     container_->editEnded(CnrModel::recordOf(index), column, newText);
 }

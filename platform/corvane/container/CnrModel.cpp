@@ -3,13 +3,14 @@
 #include "platform/corvane/container/ICnrCtl.h"
 #include "platform/corvane/container/ICnrObj.h"
 #include "platform/corvane/container/IContainerColumn.h"
+#include "platform/corvane/core/ITextCodec.h"
 #include "platform/corvane/windows/ProgramIcon.h"
 
 namespace {
 
 QString decoded(const IString& text)
 {
-    return QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
+    return ITextCodec::toText(text.view());
 }
 
 Qt::Alignment alignmentOf(unsigned long style)

@@ -13,6 +13,8 @@ public:
     CnrView(ICnrCtl* container, QWidget* parent);
     // From now on nothing reaches the container (it is being destroyed).
     void detach() { container_ = nullptr; }
+    // The width the texts of column's records need.
+    int contentsWidth(int column) const { return sizeHintForColumn(column); }
 
 protected:
     bool event(QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "platform/corvane/container/IGUIColor.h"
 #include "platform/corvane/container/IGraphicContext.h"
 #include "platform/corvane/container/TextMetrics.h"
+#include "platform/corvane/core/ITextCodec.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ QColor qtColor(const IColor& color)
 
 QString decoded(const char* text, long length)
 {
-    return QString::fromUtf8(text, static_cast<qsizetype>(length));
+    return ITextCodec::toText(std::string_view(text, static_cast<std::size_t>(length)));
 }
 
 }

@@ -12,11 +12,14 @@
 #include "platform/corvane/container/ICollation.h"
 #include "platform/corvane/container/IContainerColumn.h"
 #include "platform/corvane/windows/IApplication.h"
+#include "platform/corvane/windows/IColor.h"
+#include "platform/corvane/windows/ISize.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -556,6 +559,20 @@ ICnrCtl& ICnrCtl::enableGroup(bool enable)
     return *this;
 }
 
+ICnrCtl& ICnrCtl::setBackgroundColor(const IColor& color)
+{
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, QColor(color.redMix(), color.greenMix(), color.blueMix()));
+    view_->setPalette(palette);
+    return *this;
+}
+
+ICnrCtl& ICnrCtl::keepAttributes(unsigned long attributes)
+{
+    keptAttributes_ = attributes;
+    return *this;
+}
+
 IFont ICnrCtl::font() const
 {
     const QFont shown = view_->font();
@@ -617,6 +634,30 @@ ICnrCtl& ICnrCtl::removeColumn(IContainerColumn* column)
     model_->endReset();
     columnsReset();
     return *this;
+}
+
+ICnrCtl& ICnrCtl::fitColumnsToContents()
+{
+    if (!details_)
+        return *this;
+    view_->ensurePolished();
+    for (std::size_t section = 0; section < columns_.size(); ++section) {
+        const int index = static_cast<int>(section);
+        const int needed = std::max(view_->contentsWidth(index), view_->header()->sectionSizeHint(index));
+        if (needed > static_cast<int>(columns_[section]->width_))
+            columns_[section]->setDisplayWidth(static_cast<unsigned long>(needed));
+    }
+    return *this;
+}
+
+ISize ICnrCtl::calcMinimumSize() const
+{
+    if (!details_)
+        return IWindow::calcMinimumSize();
+    long width = 2 * view_->frameWidth();
+    for (const IContainerColumn* column : columns_)
+        width += static_cast<long>(column->width_);
+    return ISize(width, 0);
 }
 
 void ICnrCtl::columnsReset()

@@ -28,6 +28,7 @@ class CnrHeader;
 class CnrModel;
 class CnrView;
 class ICnrAllocator;
+class IColor;
 class ICnrObj;
 class IContainerColumn;
 class QLineEdit;
@@ -122,6 +123,12 @@ public:
     ICnrCtl& enableGroup(bool enable = true);
     bool isGroup() const { return group_; }
     IFont font() const;
+    // The colour behind the records.
+    ICnrCtl& setBackgroundColor(const IColor& color);
+    // Attribute bits that have no visual effect here (title and heading looks,
+    // target emphasis): kept for the program to read.
+    ICnrCtl& keepAttributes(unsigned long attributes);
+    unsigned long keptAttributes() const { return keptAttributes_; }
 
     // Details-view columns, left to right.
     ICnrCtl& addColumn(IContainerColumn* column, IContainerColumn* after = nullptr);
@@ -129,6 +136,12 @@ public:
     // The column at point (in the container window's coordinates, as
     // ICnrMenuEvent::mousePosition gives it); null over no column.
     IContainerColumn* columnUnderPoint(const IPoint& point) const;
+    // Widens each details-view column to what its heading and the texts of its
+    // records need in the current font; never narrows one.
+    ICnrCtl& fitColumnsToContents();
+    // In the details view, as wide as all its columns, so that a canvas gives it
+    // room to show them; otherwise no minimum of its own.
+    ISize calcMinimumSize() const override;
     // Offers the owner-drawn headings and cells to the draw handlers.
     ICnrCtl& enableDrawItem(bool enable = true);
     bool isDrawItemEnabled() const { return drawItem_; }
@@ -224,4 +237,5 @@ private:
     bool titles_ = false;
     bool drawItem_ = false;
     bool group_ = false;
+    unsigned long keptAttributes_ = 0;
 };

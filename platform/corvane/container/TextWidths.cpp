@@ -1,5 +1,6 @@
 #include "platform/corvane/container/TextWidths.h"
 
+#include "platform/corvane/core/ITextCodec.h"
 #include "platform/corvane/core/IWindow.h"
 
 #include <QFontMetrics>
@@ -22,7 +23,7 @@ long TextWidths::of(std::string_view text) const
     long width = 0;
     for (const char ch : text) {
         if (static_cast<unsigned char>(ch) >= 128)
-            return metrics_->metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+            return metrics_->metrics.horizontalAdvance(ITextCodec::toText(text));
         width += ascii_[static_cast<unsigned char>(ch)];
     }
     return width;

@@ -27,3 +27,9 @@ bool IThread::start(const IReference<IThreadFn>& fn, bool autoInitGUI)
     }
     return true;
 }
+
+ICurrentThread& IThread::current()
+{
+    thread_local ICurrentThread thread;
+    return thread;
+}

@@ -3,6 +3,7 @@
 // function runs; the IThread object itself may be destroyed at once, the thread
 // runs on.
 
+#include "platform/corvane/core/ICurrentThread.h"
 #include "platform/corvane/core/IReference.h"
 #include "platform/corvane/core/IThreadFn.h"
 
@@ -20,6 +21,9 @@ public:
     bool start(const IReference<IThreadFn>& fn, bool autoInitGUI = defaultAutoInitGUI());
 
     bool hasMessageQueue() const { return autoInitGUI_; }
+
+    // The calling thread.
+    static ICurrentThread& current();
 
     // True in a windowing process: threads get a message queue unless told otherwise.
     static bool defaultAutoInitGUI() { return true; }

@@ -58,10 +58,16 @@ public:
     // True when the window or one of its parts has the input focus.
     bool hasFocus() const;
     IWindow& setFont(const IFont& font);
+    // Raises the window above its siblings, so that it is drawn over them.
+    IWindow& positionOnSiblings();
     // The font the window draws with (its own or its parent's).
     IFont font() const;
     // Whether Tab and Backtab stop at the window.
     IWindow& enableTabStop(bool tabStop = true);
+    // A disabled window takes no input and is drawn greyed.
+    IWindow& enable(bool enabled = true);
+    IWindow& disable() { return enable(false); }
+    bool isEnabled() const;
     // The smallest size the window asks for in a canvas, beyond what its widget
     // needs anyway; the base asks for nothing more (0 x 0).
     virtual ISize calcMinimumSize() const;

@@ -2,6 +2,7 @@
 
 #include "platform/corvane/core/IWindow.h"
 #include "platform/corvane/windows/ICommandEvent.h"
+#include "platform/corvane/windows/IFrameWindow.h"
 #include "platform/corvane/windows/WindowLink.h"
 
 #include <QApplication>
@@ -27,6 +28,15 @@ void moveFocus(QWidget* frame, bool forward)
             return;
         }
     }
+}
+
+void closeFrameOf(IWindow* window)
+{
+    for (; window; window = window->parent())
+        if (auto* frame = dynamic_cast<IFrameWindow*>(window)) {
+            frame->close();
+            return;
+        }
 }
 
 bool pressDefault(QWidget* frame)
@@ -55,7 +65,9 @@ bool DialogKeyHandler::virtualKeyPress(IKeyboardEvent& event)
     case IKeyboardEvent::enter:
     case IKeyboardEvent::newLine: return pressDefault(frame);
     case IKeyboardEvent::esc:
-        WindowLink::sendCommand(canvas, IWindowEvent::command, cancelCommand, ICommandEvent::pushButton);
+        // A dialog whose handlers leave Cancel alone still closes on Escape, as the window was closed.
+        if (!WindowLink::sendCommand(canvas, IWindowEvent::command, cancelCommand, ICommandEvent::pushButton))
+            closeFrameOf(canvas);
         return true;
     default: return false;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 IEntryField::IEntryField(unsigned long id, IWindow* parent, IWindow* owner, unsigned long style)
 {
@@ -26,7 +27,7 @@ IEntryField::IEntryField(unsigned long id, IWindow* parent, IWindow* owner, unsi
 
 IEntryField& IEntryField::setText(const IString& text)
 {
-    line_->setMaxLength(32767);
+    line_->setMaxLength(std::numeric_limits<int>::max());
     line_->setText(shown_.show(text));
     return setLimit(limit_);
 }
@@ -41,7 +42,8 @@ IEntryField& IEntryField::setLimit(unsigned long characters)
     limit_ = characters;
     // Qt would cut a longer text; the limit only keeps the user from going past it.
     const int least = static_cast<int>(line_->text().size());
-    line_->setMaxLength(characters == 0 ? 32767 : std::max(static_cast<int>(characters), least));
+    line_->setMaxLength(characters == 0 ? std::numeric_limits<int>::max()
+                                        : std::max(static_cast<int>(characters), least));
     return *this;
 }
 

@@ -201,6 +201,10 @@ unsigned long IFrameWindow::showModally()
     loop.exec();
     modalLoop_ = nullptr;
     frame_->setWindowModality(Qt::NonModal);
+    // The owner takes the keys again, as it had them before; not every window
+    // system hands the activation back by itself.
+    if (owner() && owner()->widget() && owner()->widget()->isVisible())
+        owner()->widget()->window()->activateWindow();
     return result_;
 }
 

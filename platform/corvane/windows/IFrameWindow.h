@@ -73,6 +73,7 @@ public:
     IFrameWindow& centerOnOwner();
 
     // Shows the frame modally, blocking its owner, until dismiss(); returns the result.
+    // The owner is active again afterwards.
     unsigned long showModally();
     IFrameWindow& dismiss(unsigned long result);
     bool isModal() const { return modalLoop_ != nullptr; }

@@ -26,6 +26,14 @@ IMultiCellCanvas& IMultiCellCanvas::addToCell(IWindow* window, unsigned long col
     QWidget* widget = window ? window->widget() : nullptr;
     if (!widget || column == 0 || row == 0)
         return *this;
+    // A static text takes no room by its policy, so that a long status text never
+    // widens its frame; in a cell it takes the room its text needs, or the grid
+    // would place it across its neighbours and beyond the canvas.
+    QSizePolicy policy = widget->sizePolicy();
+    if (policy.horizontalPolicy() == QSizePolicy::Ignored) {
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        widget->setSizePolicy(policy);
+    }
     const ISize asked = window->calcMinimumSize();
     widget->setMinimumSize(
         widget->minimumSizeHint().expandedTo(QSize(static_cast<int>(asked.width()), static_cast<int>(asked.height()))));

@@ -1,5 +1,6 @@
 #include "platform/corvane/windows/IMultiLineEdit.h"
 
+#include "platform/corvane/core/ITextCodec.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/corvane/windows/IWindowEvent.h"
 #include "platform/corvane/windows/MultiLineEditWidget.h"
@@ -13,13 +14,12 @@
 namespace {
 QString shown(const IString& text)
 {
-    return QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
+    return ITextCodec::toText(text.view());
 }
 
 IString bytes(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return IString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return ITextCodec::toBytes(text);
 }
 }
 

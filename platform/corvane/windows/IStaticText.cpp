@@ -1,5 +1,6 @@
 #include "platform/corvane/windows/IStaticText.h"
 
+#include "platform/corvane/core/ITextCodec.h"
 #include "platform/corvane/windows/IApplication.h"
 
 #include <QLabel>
@@ -20,7 +21,8 @@ IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, cons
 
 IStaticText& IStaticText::setText(const IString& text)
 {
-    QString shown = QString::fromUtf8(text.c_str(), static_cast<qsizetype>(text.length()));
+    // Names in the text show as the views show them, bytes that are not UTF-8 too.
+    QString shown = ITextCodec::toText(text.view());
     if (limit_ > 0 && static_cast<unsigned long>(shown.size()) > limit_)
         shown.truncate(static_cast<qsizetype>(limit_));
     label_->setText(shown);
@@ -29,7 +31,7 @@ IStaticText& IStaticText::setText(const IString& text)
 
 IString IStaticText::text() const
 {
-    return IString(label_->text().toStdString());
+    return ITextCodec::toBytes(label_->text());
 }
 
 IStaticText& IStaticText::setLimit(unsigned long characters)

@@ -105,6 +105,13 @@ IWindow& IWindow::setFont(const IFont& font)
     return *this;
 }
 
+IWindow& IWindow::positionOnSiblings()
+{
+    if (QWidget* own = widget())
+        own->raise();
+    return *this;
+}
+
 IFont IWindow::font() const
 {
     const QWidget* own = widget();
@@ -117,6 +124,19 @@ IWindow& IWindow::enableTabStop(bool tabStop)
     if (QWidget* own = widget())
         own->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     return *this;
+}
+
+IWindow& IWindow::enable(bool enabled)
+{
+    if (QWidget* own = widget())
+        own->setEnabled(enabled);
+    return *this;
+}
+
+bool IWindow::isEnabled() const
+{
+    QWidget* own = widget();
+    return own && own->isEnabled();
 }
 
 IPointerHandle IWindow::mousePointer() const

@@ -1,7 +1,8 @@
 #pragma once
 // The bytes a text control was given and the text it shows for them. Names and
 // data are byte strings that need not be UTF-8: a text the user left as it was
-// gives back the very bytes it came from, not their round trip through UTF-16.
+// gives back the very bytes it came from, and an edited text keeps every byte the
+// user did not touch (ITextCodec).
 
 #include "platform/corvane/core/IString.h"
 

@@ -110,3 +110,43 @@ TEST_F(ProfileTestFolder, WriteAndReadBackThroughOneHandle)
     EXPECT_EQ(readBytes(path("p.ini")), "[other]\nx=y\n");
     PrfCloseProfile(profile);
 }
+
+TEST_F(ProfileTestFolder, TheStampChangesWithTheTextAndOnlyThen)
+{
+    HINI first = openWith("first.ini", "[a]\nk=1\n");
+    HINI again = PrfOpenProfile(0, path("first.ini").c_str());
+    HINI second = openWith("second.ini", "[a]\nk=1\n");
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(again, 0u);
+    ASSERT_NE(second, 0u);
+    auto stampOf = [](HINI profile) {
+        std::uint64_t stamp = 0;
+        EXPECT_TRUE(PrfQueryProfileStamp(profile, &stamp));
+        return stamp;
+    };
+
+    const std::uint64_t before = stampOf(first);
+    EXPECT_EQ(value(first, "a", "k"), std::string("1", 2));
+    EXPECT_EQ(stampOf(first), before);
+    EXPECT_EQ(stampOf(again), before);
+    EXPECT_NE(stampOf(second), before);
+
+    ASSERT_TRUE(PrfWriteProfileData(again, "a", "k", "2", 2));
+    const std::uint64_t written = stampOf(first);
+    EXPECT_NE(written, before);
+
+    // Another program's change shows from the next tick of the clock.
+    writeBytes(path("first.ini"), "[a]\nk=three\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uint64_t rewritten = stampOf(first);
+    EXPECT_NE(rewritten, written);
+    EXPECT_NE(rewritten, before);
+    EXPECT_EQ(value(first, "a", "k"), std::string("three", 6));
+
+    std::uint64_t none = 0;
+    EXPECT_FALSE(PrfQueryProfileStamp(0x7777, &none));
+    EXPECT_FALSE(PrfQueryProfileStamp(first, nullptr));
+    PrfCloseProfile(second);
+    PrfCloseProfile(again);
+    PrfCloseProfile(first);
+}

@@ -1,10 +1,11 @@
 #pragma once
-// The main window with its tree operations watched: what the key tree will do
-// there is not built yet, but when the window asks for it is.
+// The main window with its tree operations and Find watched: a test sees when
+// the window asks for them, without their work (or the Find window) happening.
 
 #include "ui/window/MainWindow.h"
 
 #include <functional>
+#include <vector>
 
 class WatchedMainWindow : public MainWindow {
 public:
@@ -16,7 +17,14 @@ public:
             onRebuild(expandRoot);
     }
     void refreshTree() override { ++refreshes; }
+    int find(bool askFirst) override
+    {
+        finds.push_back(askFirst);
+        return 1;
+    }
 
     std::function<void(bool)> onRebuild;
     int refreshes = 0;
+    // askFirst of each find, in order.
+    std::vector<bool> finds;
 };

@@ -5,6 +5,7 @@
 
 #include "store/RegistryStore.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ModalAnswerer.h"
 #include "ui/window/MainWindow.h"
 
 #include <QLineEdit>
@@ -69,6 +70,31 @@ TEST_F(NewKeyTest, endingTheEditRenamesTheNewKey)
     EXPECT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent"), QStringList{"Renamed"});
     EXPECT_TRUE(keyExists("HKEY_USERS\\parent\\Renamed"));
     EXPECT_FALSE(keyExists("HKEY_USERS\\parent\\New Key #1"));
+}
+
+TEST_F(NewKeyTest, withEveryNumberTakenNothingIsCreatedAndTheUserIsTold)
+{
+    std::vector<std::string> paths;
+    for (int n = 1; n <= 255; ++n)
+        paths.push_back("HKEY_USERS\\parent\\New Key #" + std::to_string(n));
+    paths.push_back("HKEY_USERS\\parent\\New Key #255\\child");
+    createKeys(paths);
+    openWindow();
+    expandByUser("My Computer\\HKEY_USERS");
+    expandByUser("My Computer\\HKEY_USERS\\parent");
+    ASSERT_EQ(shownBelow("My Computer\\HKEY_USERS\\parent").size(), 255);
+
+    ModalAnswerer answerer("OK");
+    chooseMenuItem(*window, 2023);
+    ASSERT_EQ(answerer.answered(), 1);
+    EXPECT_EQ(answerer.texts().at(0), "No key was created: the names New Key #1 to New Key #255 are all taken. "
+                                      "Rename or delete one of them first.");
+    EXPECT_FALSE(window->keyTree.isEditing());
+    const QStringList shown = shownBelow("My Computer\\HKEY_USERS\\parent");
+    EXPECT_EQ(shown.size(), 255);
+    EXPECT_EQ(shown.count("New Key #255"), 1);
+    EXPECT_TRUE(keyExists("HKEY_USERS\\parent\\New Key #255\\child"));
+    EXPECT_FALSE(keyExists("HKEY_USERS\\parent\\New Key #256"));
 }
 
 TEST_F(NewKeyTest, myComputerTakesNoNewKey)

@@ -71,6 +71,19 @@ TEST_F(KeyTreeSelectionTest, namesShowAsPlainText)
     EXPECT_EQ(statusLine()->textFormat(), Qt::PlainText);
 }
 
+TEST_F(KeyTreeSelectionTest, theStatusLineShowsANameThatIsNotUtf8AsTheTreeDoes)
+{
+    createKeys({"HKEY_USERS\\caf\xe9"});
+    openWindow();
+    expandByUser("My Computer\\HKEY_USERS");
+    const QStringList shown = shownBelow("My Computer\\HKEY_USERS");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0].contains(QChar::ReplacementCharacter));
+
+    click("My Computer\\HKEY_USERS\\" + shown[0]);
+    EXPECT_EQ(statusText(), "My Computer\\HKEY_USERS\\" + shown[0]);
+}
+
 TEST_F(KeyTreeSelectionTest, theTreeHasTheFocusAndItsCursoredRecordSelected)
 {
     openWindow();

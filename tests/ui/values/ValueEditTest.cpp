@@ -9,13 +9,19 @@
 #include "platform/corvane/container/CnrEventIds.h"
 #include "platform/corvane/container/ICnrEditHandler.h"
 #include "platform/corvane/windows/WindowLink.h"
+#include "platform/keldra/Keldra.h"
 #include "store/RegistryStore.h"
 #include "store/ValueType.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/values/ValueRecord.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
+
+#include <algorithm>
 
 using Names = std::vector<std::string>;
 
@@ -40,6 +46,22 @@ protected:
     {
         return retypeInStringEditor([&] { list->editObject(this->row(row), &list->dataColumn()); }, newText);
     }
+    // Types text at the end of the open edit, as a user does, and presses Enter.
+    void appendAndEnter(const char* text)
+    {
+        QLineEdit* editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        typeInto(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // Key by key, characters that are not on a key too.
+    static void typeInto(QWidget* widget, const char* text)
+    {
+        for (const QChar ch : QString::fromUtf8(text))
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
     // The end of an edit of row's Data cell with text, as the container reports it.
     void endDataEdit(const std::string& row, const std::string& text)
     {
@@ -62,6 +84,72 @@ TEST_F(ValueEditTest, aNewNameMovesTheValueAndTheSameNameWritesNothing)
     EXPECT_EQ(storedValue("k", "new"), text("data"));
     ASSERT_NE(row("new"), nullptr);
     EXPECT_EQ(row("old"), nullptr);
+}
+
+TEST_F(ValueEditTest, aRenameMovesWhatAnotherProgramWroteAfterTheListWasFilled)
+{
+    writeString("k", "old", "listed");
+    openWindow();
+    showValues(keyRecord("k"));
+
+    writeValue(RootUsers, "k", "old", ValueTypeBinary, "\x01\x02\x03 written later");
+    editName("old", "new");
+
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"new"}));
+    EXPECT_EQ(storedValue("k", "new"), (StoredValue{ValueTypeBinary, "\x01\x02\x03 written later"}));
+}
+
+TEST_F(ValueEditTest, aRenameMovesWhatAnotherProcessWroteAfterTheListWasFilled)
+{
+    writeString("k", "old", "listed");
+    openWindow();
+    showValues(keyRecord("k"));
+
+    // The command-line import, a process of its own, writes the value anew.
+    const QString file = filePath("later.reg");
+    QFile reg(file);
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+    reg.write("REGEDIT4\r\n\r\n[HKEY_USERS\\k]\r\nold=hex:01,02,03\r\n");
+    reg.close();
+    QProcess other;
+    other.start(TOVRIN2_PATH, {"-i", file, "-x"});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+    EXPECT_EQ(shownData("old"), "\"listed\"");
+
+    editName("old", "new");
+
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"new"}));
+    EXPECT_EQ(storedValue("k", "new"), (StoredValue{ValueTypeBinary, "\x01\x02\x03"}));
+}
+
+TEST_F(ValueEditTest, aRenameKeepsATypeTheProgramHasNoNameFor)
+{
+    // Big-endian DWORD (5) and a type past the program's table (11), as another
+    // program writes them.
+    KeldraKey key = 0;
+    ASSERT_EQ(KeldraCreateKey(KeldraUsers, "k", &key), KeldraSuccess);
+    const std::uint8_t bigEndian[4] = {0, 0, 0, 7};
+    const std::uint8_t eleven[3] = {0xb, 0xe, 0xd};
+    ASSERT_EQ(KeldraSetValue(key, "be", 0, KeldraTypeDwordBigEndian, bigEndian, 4), KeldraSuccess);
+    ASSERT_EQ(KeldraSetValue(key, "odd", 0, 11, eleven, 3), KeldraSuccess);
+    openWindow();
+    showValues(keyRecord("k"));
+
+    editName("be", "be2");
+    editName("odd", "Odd");
+
+    auto native = [key](const char* name) {
+        std::uint32_t type = 0;
+        std::uint8_t data[8] = {};
+        std::uint32_t length = sizeof data;
+        EXPECT_EQ(KeldraQueryValue(key, name, nullptr, &type, data, &length), KeldraSuccess) << name;
+        return std::pair{type, std::string(reinterpret_cast<const char*>(data), length)};
+    };
+    EXPECT_EQ(native("be2"), (std::pair{std::uint32_t{5}, std::string("\0\0\0\x07", 4)}));
+    EXPECT_EQ(native("Odd"), (std::pair{std::uint32_t{11}, std::string("\x0b\x0e\x0d", 3)}));
+    EXPECT_EQ(storedNames(RootUsers, "k"), (Names{"be2", "Odd"}));
+    KeldraCloseKey(key);
 }
 
 TEST_F(ValueEditTest, aRenameOntoAnotherValuesNameIsRefused)
@@ -218,6 +306,95 @@ TEST_F(ValueEditTest, aNameOfAnyBytesIsWrittenBackAsItWas)
 
     EXPECT_EQ(storedNames(RootUsers, "k"), (Names{name}));
     EXPECT_EQ(storedValue("k", name.c_str()), text("after"));
+}
+
+TEST_F(ValueEditTest, bytesTheUserDidNotTouchAreWrittenBackAsTheyWere)
+{
+    struct Bytes {
+        const char* held;
+        const char* typed;
+        std::string written;
+    };
+    // Latin-1 bytes, a cut sequence, UTF-8 of the private-use characters that stand
+    // for bytes, a surrogate's UTF-8 and valid UTF-8 beside them.
+    const Bytes cases[] = {
+        {"caf\xe9", "2",
+         "caf\xe9"
+         "2"},
+        {"\xff\xfe\xc3", "\xc3\xa9", "\xff\xfe\xc3\xc3\xa9"},
+        {"\xef\x9e\x80\xef\x9f\xbf", "x", "\xef\x9e\x80\xef\x9f\xbfx"},
+        {"\xed\xa0\x80 \xc3\xa9t\xc3\xa9", "!", "\xed\xa0\x80 \xc3\xa9t\xc3\xa9!"},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n)
+        writeString(("k" + std::to_string(n)).c_str(), cases[n].held, cases[n].held);
+    openWindow();
+    int n = 0;
+    for (const Bytes& c : cases) {
+        const std::string key = "k" + std::to_string(n++);
+        showValues(keyRecord(key.c_str()));
+
+        list->editObject(row(c.held), &list->nameColumn());
+        appendAndEnter(c.typed);
+        EXPECT_EQ(storedNames(RootUsers, key.c_str()), (Names{c.written})) << key;
+        ASSERT_NE(row(c.written), nullptr) << key;
+
+        // The container's own start of an edit, as a click into the cell makes it.
+        list->ICnrCtl::editObject(row(c.written), &list->dataColumn());
+        appendAndEnter(c.typed);
+        const std::string once = c.held + std::string(c.typed);
+        EXPECT_EQ(storedValue(key.c_str(), c.written.c_str()), text(once)) << key;
+
+        // The string editor shows the name as the list does and keeps the bytes too.
+        const std::vector<std::string> listed = shownNames();
+        EXPECT_TRUE(inEditor([&] { list->editObject(row(c.written), &list->dataColumn()); },
+                             [&](QWidget* editor) {
+                                 for (QLineEdit* field : editor->findChildren<QLineEdit*>())
+                                     EXPECT_NE(std::find(listed.begin(), listed.end(), field->text().toStdString()),
+                                               listed.end())
+                                         << key;
+                                 auto* edit = editor->findChild<QPlainTextEdit*>();
+                                 QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+                                 typeInto(edit, c.typed);
+                                 QTest::keyClick(edit, Qt::Key_Return);
+                             }))
+            << key;
+        EXPECT_EQ(storedValue(key.c_str(), c.written.c_str()), text(once + c.typed)) << key;
+    }
+}
+
+TEST_F(ValueEditTest, aLongStringOpenedAndClosedInPlaceIsNotWritten)
+{
+    std::string longText;
+    while (longText.size() < 40000)
+        longText += "0123456789abcdefghij";
+    writeString("k", "long", longText);
+    writeString("other", "o", "x");
+    openWindow();
+    showValues(keyRecord("k"));
+
+    // Closed with Enter: what another program wrote meanwhile stays.
+    list->ICnrCtl::editObject(row("long"), &list->dataColumn());
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text().size(), 40000);
+    writeString("k", "long", longText + "theirs");
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedValue("k", "long"), text(longText + "theirs"));
+
+    // Left open while another key is selected.
+    writeString("k", "long", longText);
+    showValues(keyRecord("k"));
+    list->ICnrCtl::editObject(row("long"), &list->dataColumn());
+    ASSERT_NE(openEditor(), nullptr);
+    showValues(keyRecord("other"));
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(storedValue("k", "long"), text(longText));
+
+    // A change at its end writes the whole string.
+    showValues(keyRecord("k"));
+    list->ICnrCtl::editObject(row("long"), &list->dataColumn());
+    appendAndEnter("!");
+    EXPECT_EQ(storedValue("k", "long"), text(longText + "!"));
 }
 
 TEST_F(ValueEditTest, editingOtherDataInPlaceClosesAtOnceAndAsksForTheEditor)

@@ -132,6 +132,40 @@ TEST_F(ValueBytesTest, aStringThatIsNotUtf8OkdUnchangedWritesTheSameBytes)
     EXPECT_EQ(storedValue("k", "latin"), (StoredValue{ValueTypeString, stored}));
 }
 
+struct Unchanged {
+    const char* name;
+    std::uint8_t type;
+    std::string stored;
+};
+
+class UnchangedOkTest : public ValueListFixture, public ::testing::WithParamInterface<Unchanged> {};
+
+TEST_P(UnchangedOkTest, okWithNothingChangedLeavesTheValueByteForByte)
+{
+    writeValue(RootUsers, "k", "v", GetParam().type, GetParam().stored);
+    openWindow();
+    showValues(keyRecord("k"));
+    EXPECT_TRUE(inEditor([&] { list->editObject(row("v"), &list->dataColumn()); },
+                         [](QWidget* editor) {
+                             for (QPushButton* button : editor->findChildren<QPushButton*>())
+                                 if (button->text() == "&Ok")
+                                     return button->click();
+                             ADD_FAILURE() << "no Ok button";
+                             editor->close();
+                         }));
+    EXPECT_EQ(storedValue("k", "v"), (StoredValue{GetParam().type, GetParam().stored}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UnchangedOkTest,
+    ::testing::Values(Unchanged{"stringWithoutTerminator", ValueTypeString, "abc"},
+                      Unchanged{"stringWithBytesAfterItsEnd", ValueTypeString, std::string("a\0b\0", 4)},
+                      Unchanged{"stringOfNoBytes", ValueTypeString, ""},
+                      Unchanged{"dwordOfTwoBytes", ValueTypeDword, "\x01\x02"},
+                      Unchanged{"dwordOfEightBytes", ValueTypeDword, std::string("\x01\0\0\0\x02\0\0\0", 8)},
+                      Unchanged{"binary", ValueTypeBinary, "\x01\x02"}),
+    [](const ::testing::TestParamInfo<Unchanged>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Places, ValueEditorTest,
                          ::testing::Values(Place{"Registry", RootUsers}, Place{"UserProfile", RootUserProfile}),
                          [](const ::testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+
 using Names = std::vector<std::string>;
 
 class ValueListFillTest : public ValueListFixture {};
@@ -74,16 +76,31 @@ TEST_F(ValueListFillTest, keysWithoutValuesOrThatDoNotOpenListOnlyTheDefaultRow)
     }
 }
 
-TEST_F(ValueListFillTest, myComputerListsNothingARootOnlyTheDefaultRow)
+TEST_F(ValueListFillTest, myComputerListsNothingARootItsOwnValues)
 {
     writeString("", "at the root", "x");
+    writeValue(RootLocalMachine, "", nullptr, ValueTypeString, std::string("unnamed\0", 8));
+    writeValue(RootUserProfile, "Application", "Width", ValueTypeString, std::string("640\0", 4));
     openWindow();
 
     showValues(window->rootRecord);
     EXPECT_EQ(shownNames(), Names{});
 
     showValues(rootRecord(RootUsers));
+    Names names = shownNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{"(Default)", "at the root"}));
+    EXPECT_EQ(shownData("at the root"), "\"x\"");
+    EXPECT_EQ(shownData("(Default)"), "(value not set)");
+
+    showValues(rootRecord(RootLocalMachine));
     EXPECT_EQ(shownNames(), (Names{"(Default)"}));
+    EXPECT_EQ(shownData("(Default)"), "\"unnamed\"");
+
+    // A profile's root holds applications, which are no values.
+    showValues(rootRecord(RootUserProfile));
+    EXPECT_EQ(shownNames(), (Names{"(Default)"}));
+    EXPECT_EQ(shownData("(Default)"), "(value not set)");
 }
 
 TEST_F(ValueListFillTest, anOpenedProfileFileListsOnlyTheDefaultRow)

@@ -4,6 +4,8 @@
 #include "tests/ui/support/MainWindowFixture.h"
 
 #include "tests/support/CommandRecorder.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/ui/support/WatchedMainWindow.h"
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
@@ -87,16 +89,24 @@ TEST_F(MainWindowHandlingTest, theMenusShowTheKeysOfTheirItems)
 
 TEST_F(MainWindowHandlingTest, aShownKeyStillSendsItsCommandOnce)
 {
-    MainWindow window(1000);
+    // Watched, so that Ctrl+F opens no Find window that would wait for an answer.
+    WatchedMainWindow window;
     CommandRecorder spy;
     spy.handleEventsFor(&window);
     activate(window);
 
-    for (Qt::Key key : {Qt::Key_P, Qt::Key_F, Qt::Key_N})
+    // Ctrl+P opens the Print Options dialog; once it is cancelled the window has
+    // the keys again.
+    ModalAnswerer answerer("Cancel");
+    QTest::keyClick(window.widget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_N})
         QTest::keyClick(window.widget(), key, Qt::ControlModifier);
     processQueuedEvents();
 
     EXPECT_EQ(spy.commands, (std::vector<unsigned long>{2005, 2029, 2020}));
+    EXPECT_EQ(answerer.titles(), std::vector<IString>{"Print Options"});
+    EXPECT_EQ(window.finds, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainWindowHandlingTest, f1OnADisabledMenuItemShowsThatItemsPanel)

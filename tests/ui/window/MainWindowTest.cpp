@@ -96,12 +96,19 @@ TEST_F(MainWindowTest, controlKeysReachTheCommandHandler)
     spy.handleEventsFor(&window);
     activate(window);
 
-    for (Qt::Key key : {Qt::Key_P, Qt::Key_F, Qt::Key_N, Qt::Key_R})
+    // Ctrl+P opens the Print Options dialog; once it is cancelled the window has
+    // the keys again.
+    ModalAnswerer answerer("Cancel");
+    QTest::keyClick(window.widget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_N, Qt::Key_R})
         QTest::keyClick(window.widget(), key, Qt::ControlModifier);
 
     EXPECT_EQ(spy.commands, (std::vector<unsigned long>{2005, 2029, 2020, 2064}));
-    // Ctrl+R went on past the spy to the window's own handler.
+    EXPECT_EQ(answerer.titles(), std::vector<IString>{"Print Options"});
+    // Ctrl+R, Ctrl+F and Ctrl+N went on past the spy to the window's own handler.
     EXPECT_EQ(window.refreshes, 1);
+    EXPECT_EQ(window.finds, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainWindowTest, theMenusWorkFromTheKeyboard)

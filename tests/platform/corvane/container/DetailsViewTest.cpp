@@ -11,6 +11,7 @@
 #include "platform/corvane/container/IGraphicContext.h"
 #include "platform/corvane/container/TextMetrics.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -95,6 +96,28 @@ TEST_F(DetailsViewTest, eachColumnShowsItsFieldOfEveryRecordUnderItsHeading)
     EXPECT_EQ(note.displayWidth(), 150u);
     view()->header()->resizeSection(2, 180);
     EXPECT_EQ(note.displayWidth(), 180u);
+}
+
+TEST_F(DetailsViewTest, fittedColumnsShowEveryTextWholeAndTheMinimumSizeHoldsThemAll)
+{
+    const std::string wide(40, 'W');
+    container->addObject(new TestRecord(wide));
+    const QFontMetrics metrics(view()->font());
+    ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(wide)), 120) << "the text must not fit at first";
+    note.setDisplayWidth(2000);
+    container->fitColumnsToContents();
+
+    // The name column grew to the widest name; the others were wide enough and kept their width.
+    EXPECT_GE(view()->header()->sectionSize(1), metrics.horizontalAdvance(QString::fromStdString(wide)));
+    EXPECT_EQ(view()->header()->sectionSize(0), 30);
+    EXPECT_EQ(view()->header()->sectionSize(2), 2000);
+    const unsigned long columns = iconColumn.displayWidth() + name.displayWidth() + note.displayWidth();
+    EXPECT_GE(container->calcMinimumSize().width(), static_cast<long>(columns));
+
+    // Laid out at that width, nothing needs scrolling sideways.
+    container->widget()->resize(static_cast<int>(container->calcMinimumSize().width()), 300);
+    QCoreApplication::processEvents();
+    EXPECT_LE(view()->header()->length(), view()->viewport()->width());
 }
 
 TEST_F(DetailsViewTest, ownerDrawnCellsGoToTheDrawHandlerWithTheirRecordColumnAndRectangle)

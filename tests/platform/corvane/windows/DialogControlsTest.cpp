@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,6 +91,26 @@ TEST_F(DialogControlsTest, cellsHoldTheirSizesAndOnlyExpandableOnesGrow)
     ASSERT_GE(canvas.widget()->width(), least.width() + 100);
     EXPECT_EQ(narrow.widget()->width(), 10) << "a column that is not expandable keeps its width";
     EXPECT_GE(wide.widget()->width(), 325);
+}
+
+TEST_F(DialogControlsTest, aStaticTextAcrossCellsBesideAWiderRowIsShownWithinTheCanvas)
+{
+    // An icon, a text over three cells, and below them a row of buttons over four.
+    IIconControl icon(10, &canvas, &canvas);
+    IStaticText text(11, &canvas, &canvas);
+    ISetCanvas row(12, &canvas, &canvas);
+    IPushButton button(13, &row, &row);
+    text.setText("A text wider than the button row below it");
+    button.setText("Cancel");
+    canvas.addToCell(&icon, 2, 2).addToCell(&text, 4, 2, 3, 1).addToCell(&row, 2, 4, 4, 1);
+    frame.sizeToClient();
+    frame.show();
+    QCoreApplication::processEvents();
+
+    auto* label = static_cast<QLabel*>(text.widget());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(label->x() + label->width(), canvas.widget()->width());
+    EXPECT_LE(icon.widget()->x() + icon.widget()->width(), label->x());
 }
 
 TEST_F(DialogControlsTest, aSetCanvasLinesUpItsChildrenInTheOrderMade)
@@ -197,6 +218,22 @@ TEST_F(DialogControlsTest, anEntryFieldKeepsALongerTextAndItsBytes)
     EXPECT_EQ(entry.text(), "abcd");
     entry.setBackgroundColor(IColor(IColor::paleGray));
     EXPECT_EQ(entry.widget()->palette().color(QPalette::Base), QColor(204, 204, 204));
+}
+
+TEST_F(DialogControlsTest, anEntryFieldWithoutLimitHoldsAnyTextAndKeepsTheBytesAroundAnEdit)
+{
+    IEntryField entry(200, &canvas, &canvas);
+    const IString longText(std::string(40000, 'x'));
+    entry.setText(longText);
+    EXPECT_TRUE(entry.text() == longText) << entry.text().size() << " characters";
+
+    showActive();
+    const IString bytes("n\xE4me\x80", 5);
+    entry.setText(bytes);
+    entry.setFocus();
+    static_cast<QLineEdit*>(entry.widget())->end(false);
+    QTest::keyClicks(entry.widget(), "!");
+    EXPECT_EQ(entry.text(), IString("n\xE4me\x80!", 6));
 }
 
 TEST_F(DialogControlsTest, radioButtonsOfOneParentAreOneChoiceThroughAGroupBox)

@@ -104,7 +104,7 @@ TEST_F(MultiLineEditTest, pastingIsCutToTheLimit)
     EXPECT_EQ(edit.text().text(), "abcd12");
 }
 
-TEST_F(MultiLineEditTest, bytesThatAreNotUtf8ComeBackUnchangedUntilEdited)
+TEST_F(MultiLineEditTest, bytesThatAreNotUtf8ComeBackUnchangedAlsoAfterAnEdit)
 {
     const IString latin1("Gr\xFC\xDF"
                          "e\x01",
@@ -114,8 +114,7 @@ TEST_F(MultiLineEditTest, bytesThatAreNotUtf8ComeBackUnchangedUntilEdited)
 
     edit.setCursorPosition(0);
     QTest::keyClick(widget(), Qt::Key_A);
-    EXPECT_NE(edit.text(), "a" + latin1);
-    EXPECT_EQ(edit.text().subString(0, 1), "a");
+    EXPECT_EQ(edit.text(), "a" + latin1);
 }
 
 TEST_F(MultiLineEditTest, onlyTheUsersChangesReachTextChangeHandlers)
