@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/CommandLineImportStore.h"
 #include "resources/ResourceIds.h"
 #include "store/RegistryServiceStore.h"
 #include "store/RegistryStore.h"
@@ -35,19 +36,6 @@ std::string openFailure(int error)
         return "it is a folder";
     return std::strerror(error);
 }
-
-// The import store of the command line: it remembers the key of the section being
-// read, so that a key that stops the import can be named.
-class CommandLineImportStore : public RegistryStore {
-public:
-    void readKeyName(IString& out, StreamPos start, StreamPos end, std::istream& in) override
-    {
-        RegistryStore::readKeyName(out, start, end, in);
-        lastKey = out;
-    }
-
-    IString lastKey;
-};
 
 void showUsage(UsageDisplay display, int argc, char** argv, bool afterError)
 {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -84,10 +85,12 @@ std::string freshDatabase(const char* tag)
     return path;
 }
 
-long import(int keys)
+// Each section's key is closed when keptOpen later ones have been written, 0: at once.
+long import(int keys, std::size_t keptOpen)
 {
     long written = 0;
     std::vector<Value> values;
+    std::deque<KeldraKey> open;
     for (int k = 0; k < keys; ++k) {
         const std::string path = keyPath(k);
         valuesOf(k, values);
@@ -102,8 +105,12 @@ long import(int keys)
                 std::abort();
             ++written;
         }
-        KeldraCloseKey(key);
+        open.push_back(key);
+        for (; open.size() > keptOpen; open.pop_front())
+            KeldraCloseKey(open.front());
     }
+    for (; !open.empty(); open.pop_front())
+        KeldraCloseKey(open.front());
     return written;
 }
 
@@ -159,7 +166,7 @@ void report(benchmark::State& state, long items)
     state.counters["peak_rss_MiB"] = peakMegabytes();
 }
 
-void importThenExport(benchmark::State& state, bool measureExport)
+void importThenExport(benchmark::State& state, bool measureExport, std::size_t keptOpen)
 {
     const int keys = static_cast<int>(state.range(0));
     long items = 0;
@@ -167,22 +174,29 @@ void importThenExport(benchmark::State& state, bool measureExport)
         state.PauseTiming();
         freshDatabase(measureExport ? "export" : "import");
         if (measureExport)
-            import(keys);
+            import(keys, keptOpen);
         state.ResumeTiming();
-        items += measureExport ? exportKey(KeldraLocalMachine, "Software") : import(keys);
+        items += measureExport ? exportKey(KeldraLocalMachine, "Software") : import(keys, keptOpen);
     }
     report(state, items);
 }
 
 void BM_Import(benchmark::State& state)
 {
-    importThenExport(state, false);
+    importThenExport(state, false, 0);
 }
 BENCHMARK(BM_Import)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// As the command line imports: the keys of the latest 1,024 sections stay open.
+void BM_ImportKeepingKeysOpen(benchmark::State& state)
+{
+    importThenExport(state, false, 1024);
+}
+BENCHMARK(BM_ImportKeepingKeysOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_Export(benchmark::State& state)
 {
-    importThenExport(state, true);
+    importThenExport(state, true, 1024);
 }
 BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -61,7 +61,8 @@ KeldraResult openOrCreate(KeldraKey key, const char* subKey, bool create, Keldra
         return call.status();
     if (call.handle().depth + levels.size() > KeldraMaxDepth)
         return KeldraBadParameter;
-    if (const KeldraResult started = call.start(create, create); started != KeldraSuccess)
+    if (const KeldraResult started = call.start(create, create, KeldraConnection::keyChangeAge);
+        started != KeldraSuccess)
         return started;
     std::int64_t found = call.key();
     if (found == 0 && !levels.empty())

@@ -17,8 +17,11 @@
 // write is in the database, seen by every thread and process, at most 20 ms after its
 // call returned, at once when the handle it was made through is closed, and when the
 // process ends normally. A process killed at any moment loses at most its own writes
-// of its last 20 ms through handles still open. Two paths to one file (a symbolic
-// link) are one registry.
+// of its last 20 ms through handles still open. A power cut or a crash of the system
+// may also take back what was committed since the database was last flushed to the
+// disk (each 16 MiB of writes, and when the last connection closes), never more and
+// never leaving the file inconsistent. Two paths to one file (a symbolic link) are
+// one registry.
 //
 // A call that cannot get the write lock within the busy limit (10 s) fails with
 // KeldraAccessDenied. A write that does not reach the database (full disk, I/O error,

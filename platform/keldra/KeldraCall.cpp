@@ -57,7 +57,7 @@ bool KeldraCall::step(sqlite3_stmt* statement, int& code)
     return false;
 }
 
-KeldraResult KeldraCall::start(bool write, bool create)
+KeldraResult KeldraCall::start(bool write, bool create, KeldraConnection::Clock::duration maxAge)
 {
     if (status_ != KeldraSuccess)
         return status_;
@@ -66,7 +66,7 @@ KeldraResult KeldraCall::start(bool write, bool create)
     if (std::uint64_t mine = connection.id(); handle.lostBy.compare_exchange_strong(mine, 0))
         return KeldraAccessDenied;
     write_ = write;
-    if (!connection.begin(write)) {
+    if (!connection.begin(write, maxAge)) {
         if (write)
             connection.writeFailed(handle);
         // Writes lost by the commit that began failing are reported by this call.

@@ -31,8 +31,10 @@ public:
     // Opens the transaction (a write one when write is set) and finds the handle's key:
     // KeldraBadKey when it has been deleted, KeldraAccessDenied when writes through the
     // handle were lost since its last call. The key of a view root that does not exist
-    // is 0 unless create is set; then its missing levels are made.
-    KeldraResult start(bool write, bool create = false);
+    // is 0 unless create is set; then its missing levels are made. A call that opens or
+    // creates a key passes KeldraConnection::keyChangeAge as maxAge.
+    KeldraResult start(bool write, bool create = false,
+                       KeldraConnection::Clock::duration maxAge = KeldraConnection::maxTransactionAge);
     std::int64_t key() const { return key_; }
 
     // Finds the levels below from, or with create makes the missing ones. KeldraNotFound

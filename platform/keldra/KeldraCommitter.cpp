@@ -2,7 +2,11 @@
 
 #include "platform/keldra/KeldraConnection.h"
 
+#include <sqlite3.h>
+
 #include <condition_variable>
+#include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -33,6 +37,17 @@ public:
         }
     }
 
+    void checkpointSoon(const std::string& path)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            wanted_.insert(path);
+            if (!checkpointThread_.joinable())
+                checkpointThread_ = std::thread([this] { checkpoints(); });
+        }
+        wake_.notify_all();
+    }
+
     ~Committer()
     {
         {
@@ -42,6 +57,10 @@ public:
         wake_.notify_all();
         if (thread_.joinable())
             thread_.join();
+        if (checkpointThread_.joinable())
+            checkpointThread_.join();
+        for (const auto& [path, db] : checkpointers_)
+            sqlite3_close_v2(db);
     }
 
 private:
@@ -75,10 +94,57 @@ private:
         }
     }
 
+    // A thread of its own: a checkpoint waits for the disk, and the commits of idle
+    // connections must not wait for it.
+    void checkpoints()
+    {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !wanted_.empty(); });
+            if (stopping_)
+                return;
+            std::set<std::string> wanted;
+            wanted.swap(wanted_);
+            lock.unlock();
+            for (const std::string& path : wanted)
+                checkpoint(path);
+            lock.lock();
+        }
+    }
+
+    // Copies what it can without waiting for anyone; whatever it leaves, the next
+    // checkpoint takes. Failures (a full disk) leave the log as it was. The database is
+    // flushed here too, which SQLite does only when the whole log has been copied: then
+    // the writer's own checkpoint has little left to wait for.
+    void checkpoint(const std::string& path)
+    {
+        sqlite3*& db = checkpointers_[path];
+        if (!db) {
+            if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+                sqlite3_close_v2(db);
+                checkpointers_.erase(path);
+                return;
+            }
+            sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        }
+        int copied = 0;
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied) != SQLITE_OK ||
+            copied <= 0)
+            return;
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods)
+            file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    }
+
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<std::weak_ptr<KeldraConnection>> connections_;
+    // Paths that want a checkpoint; guarded by mutex_.
+    std::set<std::string> wanted_;
+    // The checkpoint thread's own connections, by path; only that thread uses them.
+    std::map<std::string, sqlite3*> checkpointers_;
     std::thread thread_;
+    std::thread checkpointThread_;
     bool stopping_ = false;
 };
 
@@ -98,4 +164,9 @@ void KeldraCommitter::watch(const std::shared_ptr<KeldraConnection>& connection)
 void KeldraCommitter::askToCommit(KeldraConnection& waiting)
 {
     committer().askToCommit(waiting);
+}
+
+void KeldraCommitter::checkpointSoon(const std::string& path)
+{
+    committer().checkpointSoon(path);
 }

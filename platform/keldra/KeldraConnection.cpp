@@ -60,12 +60,27 @@ const char* const statementTexts[KeldraConnection::StatementCount] = {
     " FROM key_values WHERE key = ?1 ORDER BY seq LIMIT ?3 OFFSET ?2",
     "SELECT data FROM key_values WHERE key = ?1 AND seq = ?2",
     "PRAGMA data_version",
+    "BEGIN",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT call",
+    "RELEASE call",
+    "ROLLBACK TO call",
 };
 
 std::atomic<std::uint64_t> nextConnectionId{1};
 
-// How long a connection waits for the write lock before its call fails.
+// The write-ahead log is copied into the database by KeldraCommitter's checkpoint
+// thread each time it has grown by this much, and by the writer itself when it
+// reaches backgroundCheckpointsBeforeOwn times this size.
+constexpr std::int64_t backgroundCheckpointBytes = 16 << 20;
+constexpr int backgroundCheckpointsBeforeOwn = 8;
+
+// How long a connection waits for the write lock before its call fails, and how long
+// it sleeps between two tries.
 constexpr auto busyLimit = std::chrono::seconds(10);
+constexpr auto busyNap = std::chrono::microseconds(100);
 
 // The reason of the latest write that did not reach the database. Never destroyed,
 // like everything a thread may touch as the process exits.
@@ -172,9 +187,9 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
     // Nothing is written before the file has shown that it is ours or empty.
     Kind kind = inspect(db, reason);
     if (kind == Kind::Empty) {
-        // Every closed handle that wrote is a commit, and a commit writes each page it
-        // changed: pages of 4 KiB measured fastest for an import (16 KiB: 1.5 times slower).
-        sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // Large pages make reading a whole branch (an export) cheaper; with writes grouped
+        // into transactions, writing costs about the same as with small ones.
+        sqlite3_exec(db, "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             reason = std::string("cannot be written: ") + sqlite3_errmsg(db);
             kind = Kind::Failed;
@@ -189,16 +204,12 @@ sqlite3* KeldraConnection::open(const std::string& path, std::string& reason)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
-    // 8 MiB of cache per connection keeps the process small; a checkpoint (and its
-    // fsync) every 64 MiB of WAL keeps them rare, whatever size of page the file has.
-    std::int64_t pageSize = 4096;
-    int code = SQLITE_OK;
-    if (kind != Kind::Ours || !queryInteger(db, "PRAGMA page_size", pageSize, code) || pageSize <= 0 ||
+    // 8 MiB of cache per connection keeps the process small. Checkpoints are left to
+    // walWritten: the automatic one would copy and fsync on the thread that wrote.
+    if (kind != Kind::Ours ||
         sqlite3_exec(db,
-                     ("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
-                      "PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
-                      std::to_string((64 << 20) / pageSize))
-                         .c_str(),
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -8192;"
+                     "PRAGMA temp_store = MEMORY",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (kind == Kind::Ours)
             reason = std::string("cannot be set up: ") + sqlite3_errmsg(db);
@@ -234,9 +245,13 @@ std::shared_ptr<KeldraConnection> KeldraConnection::current(bool followEnvironme
         return nullptr;
     }
     std::shared_ptr<KeldraConnection> made(new KeldraConnection(db, std::move(path), std::move(configured)));
-    if (!made->prepareStatements())
+    std::int64_t pageSize = 0;
+    int code = SQLITE_OK;
+    if (!made->prepareStatements() || !queryInteger(made->db_, "PRAGMA page_size", pageSize, code) || pageSize <= 0)
         return nullptr;
+    made->backgroundCheckpointFrames_ = static_cast<int>(backgroundCheckpointBytes / pageSize);
     sqlite3_busy_handler(made->db_, &KeldraConnection::busy, made.get());
+    sqlite3_wal_hook(made->db_, &KeldraConnection::walWritten, made.get());
     connection = std::move(made);
     KeldraCommitter::watch(connection);
     return connection;
@@ -267,22 +282,27 @@ bool KeldraConnection::prepareStatements()
     return true;
 }
 
-bool KeldraConnection::run(const char* sql)
+bool KeldraConnection::run(Statement which)
 {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Prepared once like the others: parsing them anew cost a tenth of a small write.
+    sqlite3_stmt* statement = statements_[which];
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE;
 }
 
-bool KeldraConnection::begin(bool write)
+bool KeldraConnection::begin(bool write, Clock::duration maxAge)
 {
     if (state_ != None) {
-        if ((write && state_ == Reading) || coarseNow() - started_ > maxTransactionAge) {
+        if ((write && state_ == Reading) || coarseNow() - started_ > maxAge) {
             const bool heldTheLock = state_ == Writing;
             if (!commit())
                 return false;
             // Another process waiting for the lock polls for it: without a pause after a
-            // whole grouping period, this connection would take it straight back.
+            // whole grouping period, this connection would take it straight back. The
+            // pause spans a few of the waiter's naps.
             if (heldTheLock)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(4 * busyNap);
         } else {
             return true;
         }
@@ -290,7 +310,7 @@ bool KeldraConnection::begin(bool write)
     // A connection that wrote in its last transaction probably writes again: taking the
     // write lock at once spares ending a read transaction to start a write one.
     const bool writer = write || lastWrote_;
-    const bool begun = run(writer ? "BEGIN IMMEDIATE" : "BEGIN");
+    const bool begun = run(writer ? BeginImmediate : Begin);
     waiting_ = false;
     if (!begun)
         return false;
@@ -320,10 +340,10 @@ bool KeldraConnection::commit()
 {
     if (state_ == None)
         return true;
-    const bool committed = run("COMMIT");
+    const bool committed = run(Commit);
     if (!committed) {
         const std::string reason = sqlite3_errmsg(db_);
-        run("ROLLBACK");
+        run(Rollback);
         ++dataEpoch_;
         ++keyEpoch_;
         loseWrites(reason);
@@ -374,14 +394,14 @@ void KeldraConnection::commitIfOld(Clock::time_point now)
 
 bool KeldraConnection::savepoint()
 {
-    return run("SAVEPOINT call");
+    return run(Savepoint);
 }
 
 void KeldraConnection::release(bool keep)
 {
-    if (!keep && !run("ROLLBACK TO call"))
+    if (!keep && !run(RollbackTo))
         failed();
-    if (state_ != None && !run("RELEASE call"))
+    if (state_ != None && !run(Release))
         failed();
 }
 
@@ -409,6 +429,23 @@ void KeldraConnection::failed()
     }
 }
 
+int KeldraConnection::walWritten(void* connection, sqlite3* db, const char*, int frames)
+{
+    KeldraConnection& self = *static_cast<KeldraConnection*>(connection);
+    if (frames < self.checkpointAsked_)
+        self.checkpointAsked_ = 0;
+    if (frames >= backgroundCheckpointsBeforeOwn * self.backgroundCheckpointFrames_) {
+        // A log that keeps growing while it is written cannot start again from its
+        // beginning until one checkpoint has copied all of it: this one, on the writer's
+        // thread, has only what came since the last background one left to copy.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (frames >= self.checkpointAsked_ + self.backgroundCheckpointFrames_) {
+        self.checkpointAsked_ = frames;
+        KeldraCommitter::checkpointSoon(self.path_);
+    }
+    return SQLITE_OK;
+}
+
 int KeldraConnection::busy(void* connection, int attempts)
 {
     KeldraConnection& self = *static_cast<KeldraConnection*>(connection);
@@ -422,7 +459,7 @@ int KeldraConnection::busy(void* connection, int attempts)
     // A writer of this process holds the lock at most for one call more.
     KeldraCommitter::askToCommit(self);
     // Short naps: the lock is free only for the pause between another writer's transactions.
-    std::this_thread::sleep_for(std::chrono::microseconds(attempts < 20 ? 100 : 500));
+    std::this_thread::sleep_for(busyNap);
     return 1;
 }
 

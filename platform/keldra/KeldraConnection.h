@@ -4,10 +4,14 @@
 // Each thread gets its own connection, opened on first use and committed and closed
 // when the thread ends. A connection keeps one transaction open across calls and
 // commits it when it grows older than maxTransactionAge (checked by the next call and
-// by KeldraCommitter), when a handle that wrote in it is closed, when another
-// connection of this process waits for the write lock, or before a reader turns
-// writer. Grouping calls this way is what makes a million small writes affordable;
-// every call is still atomic, and the data live in the database alone.
+// by KeldraCommitter), already at keyChangeAge when a call opens or creates a key, when
+// a handle that wrote in it is closed, when another connection of this process waits
+// for the write lock, or before a reader turns writer. Grouping calls this way is what makes a million small writes
+// affordable; every call is still atomic, and the data live in the database alone.
+//
+// Checkpoints, which copy the write-ahead log into the database and fsync it, run on
+// KeldraCommitter's checkpoint thread while the log grows, so that a writer seldom
+// waits for one.
 //
 // A commit that fails loses the writes of its transaction: every handle that made
 // them is marked (KeldraHandle::lost), so that its next call and its close fail, and
@@ -55,11 +59,21 @@ public:
         ValuesFrom,
         ValueDataAt,
         DataVersion,
+        Begin,
+        BeginImmediate,
+        Commit,
+        Rollback,
+        Savepoint,
+        Release,
+        RollbackTo,
         StatementCount
     };
 
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration maxTransactionAge = std::chrono::milliseconds(20);
+    // A caller that goes on to another key has usually finished with the one before:
+    // a group ended there keeps what it wrote through one handle together.
+    static constexpr Clock::duration keyChangeAge = std::chrono::milliseconds(15);
 
     // The time to a few milliseconds, cheaper to read than Clock::now() on every call.
     static Clock::time_point coarseNow();
@@ -82,9 +96,9 @@ public:
     std::atomic<bool> commitWanted{false};
 
     // Opens a transaction unless one is open: a write transaction (BEGIN IMMEDIATE,
-    // waiting for other writers up to the busy limit) when write is set. False on
-    // failure.
-    bool begin(bool write);
+    // waiting for other writers up to the busy limit) when write is set. An open one
+    // older than maxAge is committed first. False on failure.
+    bool begin(bool write, Clock::duration maxAge = maxTransactionAge);
 
     // Commits the open transaction, if any. False when the commit failed; its writes
     // are then lost and their handles marked.
@@ -157,10 +171,13 @@ private:
     explicit KeldraConnection(sqlite3* db, std::string path, std::string configured);
     static sqlite3* open(const std::string& path, std::string& reason);
     bool prepareStatements();
-    bool run(const char* sql);
+    // Runs a statement that gives no rows; false on failure.
+    bool run(Statement which);
     void noteDataVersion();
     void loseWrites(const std::string& reason);
     static int busy(void* connection, int attempts);
+    // Called after each commit with the frames in the write-ahead log: asks for checkpoints.
+    static int walWritten(void* connection, sqlite3* db, const char* name, int frames);
 
     sqlite3* db_;
     std::string path_;
@@ -186,4 +203,7 @@ private:
     std::int64_t seqKey_ = 0;
     std::uint64_t seqTransaction_ = 0;
     std::int64_t nextSeq_ = 0;
+    int backgroundCheckpointFrames_ = 0;
+    // The log's size when a checkpoint was last asked of KeldraCommitter.
+    int checkpointAsked_ = 0;
 };

@@ -228,13 +228,34 @@ TEST(CommandLine, TwoImportsAtOnceLoseNothing)
     EXPECT_EQ(keys, 600);
 }
 
+TEST(CommandLine, AKeyThatCannotBeMadeStopsTheImportWithEverySectionBeforeItWritten)
+{
+    ProgramRun program;
+    constexpr int sections = 1500;
+    writeBytes(program.path("stops.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Stops", sections, 3) +
+                                              "[HKEY_LOCAL_MACHINE\\Stops\\" + std::string(300, 'k') +
+                                              "]\na=\"1\"\n\n[HKEY_LOCAL_MACHINE\\Stops\\After]\nb=\"2\"\n");
+    ProgramResult imported = program.run({"-i", "stops.reg", "-x"});
+    EXPECT_NE(imported.errorOutput.find(std::string(300, 'k')), std::string::npos) << imported.errorOutput;
+    EXPECT_EQ(std::count(imported.errorOutput.begin(), imported.errorOutput.end(), '\n'), 1) << imported.errorOutput;
+
+    program.run({"-e", "HKEY_LOCAL_MACHINE\\Stops", "-f", "stops-out.reg", "-x"});
+    std::map<std::string, int> counts = valuesPerKey(readBytes(program.path("stops-out.reg")));
+    EXPECT_EQ(counts.count("HKEY_LOCAL_MACHINE\\Stops\\After"), 0u);
+    for (int k = 0; k < sections; ++k) {
+        const std::string key = "HKEY_LOCAL_MACHINE\\Stops\\Key" + std::to_string(k);
+        ASSERT_EQ(counts.count(key), 1u) << key;
+        EXPECT_EQ(counts[key], 3) << key;
+    }
+}
+
 TEST(CommandLine, AnImportKilledHalfwayLeavesEveryClosedSectionWhole)
 {
     ProgramRun program;
     writeBytes(program.path("big.reg"), sectionsFile("HKEY_LOCAL_MACHINE\\Killed", 100000, 10));
     int child = program.start({"-i", "big.reg", "-x"});
-    // Wait until sections have been committed (the write-ahead log grows only by commits of
-    // a few values each), then kill the import without warning.
+    // Wait until sections have been committed (the write-ahead log grows only by commits),
+    // then kill the import without warning.
     const std::string log = program.path("registry.db-wal");
     auto committed = [&] {
         std::error_code error;
