@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "app/CommandLineImportStore.h"
 #include "resources/ResourceIds.h"
+#include "store/ImportStore.h"
 #include "store/RegistryServiceStore.h"
 #include "store/RegistryStore.h"
 
@@ -82,7 +82,7 @@ void exportKey(const IString& keyPath, const IString& fileName)
 
 void importKeys(const IString& fileName)
 {
-    CommandLineImportStore store;
+    ImportStore store;
     TextInputFile in(fileName);
     if (!in.isOpen()) {
         report("cannot open file " + quoted(fileName) + " for reading: " + openFailure(errno));

@@ -1,8 +1,8 @@
 #include "dialogs/ImportJob.h"
 
 #include "platform/runtime/TextFile.h"
+#include "store/ImportStore.h"
 #include "store/NotifyEvent.h"
-#include "store/RegistryStore.h"
 #include "ui/window/MainWindow.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ ImportJob::~ImportJob()
 
 void ImportJob::run()
 {
-    RegistryStore store;
+    ImportStore store;
     IString line;
     // Nothing reads the flag; it travels with the events unchanged.
     std::uint8_t flag = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The store of the command line's import. It remembers the key of the section being
-// read, so that a key that stops the import can be named, and it closes the registry
-// keys of finished sections in batches rather than one by one.
+// The store an import writes through, from the command line or from the window's
+// import job. It remembers the key of the section being read, so that a key that
+// stops the import can be named, and it closes the registry keys of finished sections
+// in batches rather than one by one.
 //
 // A close commits what was written through the key; one commit for every section
 // would make a large import several times slower. So the keys of the latest sections
@@ -12,7 +13,7 @@
 // a write of this process has failed, no further key is opened or created, and a close
 // that fails ends the import. Profile keys are closed at once.
 //
-// First thread only, like the command line.
+// One thread: the one that runs the import.
 
 #include "store/RegistryStore.h"
 
@@ -21,12 +22,12 @@
 #include <cstddef>
 #include <deque>
 
-class CommandLineImportStore : public RegistryStore {
+class ImportStore : public RegistryStore {
 public:
     static constexpr std::size_t openSectionLimit = 1024;
 
-    CommandLineImportStore();
-    ~CommandLineImportStore();
+    ImportStore();
+    ~ImportStore();
 
     // 0 also when closing the keys still open fails.
     int importFile(IWindow* notifyWindow, std::istream& in, std::uint8_t* flag, IString& lastLine) override;

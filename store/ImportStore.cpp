@@ -1,29 +1,29 @@
-#include "app/CommandLineImportStore.h"
+#include "store/ImportStore.h"
 
 #include "platform/keldra/Keldra.h"
 
-CommandLineImportStore::CommandLineImportStore() : failedBefore_(KeldraWriteFailure(nullptr, 0) > 0) {}
+ImportStore::ImportStore() : failedBefore_(KeldraWriteFailure(nullptr, 0) > 0) {}
 
-CommandLineImportStore::~CommandLineImportStore()
+ImportStore::~ImportStore()
 {
     closeSections(0);
 }
 
-int CommandLineImportStore::importFile(IWindow* notifyWindow, std::istream& in, std::uint8_t* flag, IString& lastLine)
+int ImportStore::importFile(IWindow* notifyWindow, std::istream& in, std::uint8_t* flag, IString& lastLine)
 {
     const int imported = RegistryStore::importFile(notifyWindow, in, flag, lastLine);
     const int closed = closeSections(0);
     return imported && closed ? 1 : 0;
 }
 
-int CommandLineImportStore::openKey(const KeyHandle& path, std::uint8_t access, KeyHandle& out)
+int ImportStore::openKey(const KeyHandle& path, std::uint8_t access, KeyHandle& out)
 {
     if (writeFailed())
         return 0;
     return RegistryStore::openKey(path, access, out);
 }
 
-int CommandLineImportStore::createKey(const KeyHandle& path, KeyHandle& out)
+int ImportStore::createKey(const KeyHandle& path, KeyHandle& out)
 {
     // The open before may have committed the group, and failed doing so.
     if (writeFailed())
@@ -31,7 +31,7 @@ int CommandLineImportStore::createKey(const KeyHandle& path, KeyHandle& out)
     return RegistryStore::createKey(path, out);
 }
 
-int CommandLineImportStore::closeKey(KeyHandle& key, int closeProfile)
+int ImportStore::closeKey(KeyHandle& key, int closeProfile)
 {
     if (key.kind != KeyKindRegistry || failedBefore_)
         return RegistryStore::closeKey(key, closeProfile);
@@ -40,13 +40,13 @@ int CommandLineImportStore::closeKey(KeyHandle& key, int closeProfile)
     return closeSections(writeFailed() ? 0 : openSectionLimit);
 }
 
-void CommandLineImportStore::readKeyName(IString& out, StreamPos start, StreamPos end, std::istream& in)
+void ImportStore::readKeyName(IString& out, StreamPos start, StreamPos end, std::istream& in)
 {
     RegistryStore::readKeyName(out, start, end, in);
     lastKey = out;
 }
 
-int CommandLineImportStore::closeSections(std::size_t keep)
+int ImportStore::closeSections(std::size_t keep)
 {
     int closed = 1;
     while (openSections_.size() > keep) {
@@ -57,7 +57,7 @@ int CommandLineImportStore::closeSections(std::size_t keep)
     return closed && !writeFailed() ? 1 : 0;
 }
 
-bool CommandLineImportStore::writeFailed() const
+bool ImportStore::writeFailed() const
 {
     return !failedBefore_ && KeldraWriteFailure(nullptr, 0) > 0;
 }
