@@ -1,15 +1,15 @@
 #include "dialogs/ExportFileDialogHandler.h"
 
 #include "dialogs/ExportJob.h"
+#include "dialogs/JobOwner.h"
+#include "dialogs/MessageText.h"
 #include "platform/corvane/core/IReference.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/core/IThread.h"
 #include "platform/corvane/windows/IFileDialog.h"
 #include "platform/corvane/windows/IMessageBox.h"
 #include "resources/ResourceIds.h"
-#include "ui/tree/KeyRecord.h"
-#include "ui/window/MainWindow.h"
-#include "ui/window/MessageText.h"
+#include "store/KeyHandle.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr unsigned long longestBranchPath = 1024;
 
 } // namespace
 
-ExportFileDialogHandler::ExportFileDialogHandler(MainWindow* mainWindow, const IResourceLibrary* resourceLibrary)
-    : mainWindow_(mainWindow), resourceLibrary_(resourceLibrary)
+ExportFileDialogHandler::ExportFileDialogHandler(JobOwner& owner, const IResourceLibrary* resourceLibrary)
+    : owner_(owner), resourceLibrary_(resourceLibrary)
 {
 }
 
@@ -27,8 +27,7 @@ bool ExportFileDialogHandler::dispatchHandlerEvent(IEvent& event)
     if (event.eventId() == IFileDialog::initDialog)
         if (IFileDialog* dialog = dialogOf(event)) {
             dialog->setTextLimit(ControlId::branchPath, longestBranchPath);
-            IString path;
-            mainWindow_->keyTree.selectedKeyPath(path);
+            const IString path = owner_.selectedBranchPath();
             if (!path.isEmpty()) {
                 dialog->select(ControlId::selectedBranch);
                 dialog->setControlText(ControlId::branchPath, path);
@@ -44,8 +43,9 @@ bool ExportFileDialogHandler::checkChosenFile(const IString& file, IFileDialog& 
     IReference<IThreadFn> job;
     if (dialog.isSelected(ControlId::selectedBranch)) {
         const IString path = dialog.controlText(ControlId::branchPath);
-        KeyRecord* record = mainWindow_->keyTree.findRecordByPath(path, nullptr);
-        if (!record) {
+        IString branchPath, subKey;
+        KeyHandle rootKey;
+        if (!owner_.findBranch(path, branchPath, rootKey, subKey)) {
             IMessageBox box(&dialog);
             box.setTitle(resourceLibrary_->loadString(StringId::invalidRangeTitle));
             box.show(messageText("\"" + path.text() + "\" " +
@@ -53,12 +53,9 @@ bool ExportFileDialogHandler::checkChosenFile(const IString& file, IFileDialog& 
                      IMessageBox::okButton | IMessageBox::errorIcon);
             return false;
         }
-        IString branchPath, subKey;
-        record->fullPath(branchPath);
-        record->subKeyPath(subKey);
-        job = new ExportJob(mainWindow_, file, branchPath, record->rootKey(), subKey);
+        job = new ExportJob(owner_, file, branchPath, rootKey, subKey);
     } else {
-        job = new ExportJob(mainWindow_, file);
+        job = new ExportJob(owner_, file);
     }
     IThread(job, false);
     return true;

@@ -9,16 +9,16 @@
 #include "platform/corvane/windows/IFileDialogHandler.h"
 
 class IResourceLibrary;
-class MainWindow;
+class JobOwner;
 
 class ExportFileDialogHandler : public IFileDialogHandler {
 public:
-    ExportFileDialogHandler(MainWindow* mainWindow, const IResourceLibrary* resourceLibrary);
+    ExportFileDialogHandler(JobOwner& owner, const IResourceLibrary* resourceLibrary);
 
     bool dispatchHandlerEvent(IEvent& event) override;
     bool checkChosenFile(const IString& file, IFileDialog& dialog) override;
 
 private:
-    MainWindow* mainWindow_;
+    JobOwner& owner_;
     const IResourceLibrary* resourceLibrary_;
 };

@@ -1,11 +1,12 @@
 #include "dialogs/ExportJob.h"
 
+#include "dialogs/JobOwner.h"
+#include "dialogs/RunningJobs.h"
 #include "platform/base/DosMemory.h"
 #include "platform/base/MustComplete.h"
 #include "platform/runtime/TextFile.h"
 #include "store/NotifyEvent.h"
 #include "store/RegistryStore.h"
-#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -14,27 +15,31 @@ constexpr std::uint8_t jobFlag = 1;
 
 } // namespace
 
-ExportJob::ExportJob(MainWindow* notifyWindow, const IString& filePath)
-    : notifyWindow_(notifyWindow), filePath_(filePath), allStandardBranches_(1)
+ExportJob::ExportJob(JobOwner& owner, const IString& filePath)
+    : notifyWindow_(owner.ownerWindow()),
+      runningJobs_(owner.runningJobs()),
+      filePath_(filePath),
+      allStandardBranches_(1)
 {
-    notifyWindow_->runningJobs.add();
+    runningJobs_.add();
 }
 
-ExportJob::ExportJob(MainWindow* notifyWindow, const IString& filePath, const IString& branchPath,
-                     const KeyHandle& rootKey, const IString& branchSubKey)
-    : notifyWindow_(notifyWindow),
+ExportJob::ExportJob(JobOwner& owner, const IString& filePath, const IString& branchPath, const KeyHandle& rootKey,
+                     const IString& branchSubKey)
+    : notifyWindow_(owner.ownerWindow()),
+      runningJobs_(owner.runningJobs()),
       filePath_(filePath),
       branchPath_(branchPath),
       rootKey_(rootKey),
       branchSubKey_(branchSubKey),
       allStandardBranches_(0)
 {
-    notifyWindow_->runningJobs.add();
+    runningJobs_.add();
 }
 
 ExportJob::~ExportJob()
 {
-    notifyWindow_->runningJobs.remove();
+    runningJobs_.remove();
 }
 
 void ExportJob::run()
@@ -60,5 +65,5 @@ void ExportJob::run()
     // The stream is gone before the buffer it wrote through.
     if (buffer)
         DosFreeMem(buffer);
-    NotifyEvent(exported ? NotifyExportDone : NotifyExportFailed, jobFlag, branchPath_, 0).postTo(*notifyWindow_);
+    NotifyEvent(exported ? NotifyExportDone : NotifyExportFailed, jobFlag, branchPath_, 0).postTo(notifyWindow_);
 }

@@ -1,21 +1,22 @@
 #include "dialogs/ImportJob.h"
 
+#include "dialogs/JobOwner.h"
+#include "dialogs/RunningJobs.h"
 #include "platform/runtime/TextFile.h"
 #include "store/ImportStore.h"
 #include "store/NotifyEvent.h"
-#include "ui/window/MainWindow.h"
 
 #include <cstdint>
 
-ImportJob::ImportJob(MainWindow* notifyWindow, const IString& filePath)
-    : notifyWindow_(notifyWindow), filePath_(filePath)
+ImportJob::ImportJob(JobOwner& owner, const IString& filePath)
+    : notifyWindow_(owner.ownerWindow()), runningJobs_(owner.runningJobs()), filePath_(filePath)
 {
-    notifyWindow_->runningJobs.add();
+    runningJobs_.add();
 }
 
 ImportJob::~ImportJob()
 {
-    notifyWindow_->runningJobs.remove();
+    runningJobs_.remove();
 }
 
 void ImportJob::run()
@@ -27,7 +28,7 @@ void ImportJob::run()
     bool imported = false;
     {
         TextInputFile in(filePath_);
-        imported = in.isOpen() && store.importFile(notifyWindow_, in, &flag, line);
+        imported = in.isOpen() && store.importFile(&notifyWindow_, in, &flag, line);
     }
-    NotifyEvent(imported ? NotifyImportDone : NotifyImportFailed, flag, filePath_, 0).postTo(*notifyWindow_);
+    NotifyEvent(imported ? NotifyImportDone : NotifyImportFailed, flag, filePath_, 0).postTo(notifyWindow_);
 }

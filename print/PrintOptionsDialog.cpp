@@ -1,5 +1,6 @@
 #include "print/PrintOptionsDialog.h"
 
+#include "dialogs/JobOwner.h"
 #include "platform/corvane/core/IReference.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/core/IThread.h"
@@ -8,9 +9,7 @@
 #include "print/PrintJob.h"
 #include "print/PrinterRecord.h"
 #include "resources/ResourceIds.h"
-#include "ui/tree/KeyRecord.h"
-#include "ui/tree/KeyTree.h"
-#include "ui/window/MainWindow.h"
+#include "store/KeyHandle.h"
 
 #include <cstdlib>
 
@@ -27,9 +26,9 @@ unsigned long dialogStyle()
 
 } // namespace
 
-PrintOptionsDialog::PrintOptionsDialog(unsigned long frameId, MainWindow* owner)
-    : IFrameWindow(frameId, owner, dialogStyle()),
-      mainWindow_(owner),
+PrintOptionsDialog::PrintOptionsDialog(unsigned long frameId, JobOwner& owner)
+    : IFrameWindow(frameId, &owner.ownerWindow(), dialogStyle()),
+      owner_(owner),
       commandHandler_(this),
       canvas_(PrintOptionsId::canvas, this, this),
       printerGroup_(PrintOptionsId::printerGroup, &canvas_, &canvas_),
@@ -62,8 +61,7 @@ PrintOptionsDialog::PrintOptionsDialog(unsigned long frameId, MainWindow* owner)
     okButton_.enableTabStop();
     pathEntry_.setLimit(pathLimit);
 
-    IString path;
-    mainWindow_->keyTree.selectedKeyPath(path);
+    const IString path = owner_.selectedBranchPath();
     if (!path.isEmpty()) {
         selectedRadio_.select();
         pathEntry_.setText(path);
@@ -111,8 +109,9 @@ int startPrint(PrintOptionsDialog& dialog)
     PrintJob* job = nullptr;
     if (dialog.selectedRadio_.isSelected()) {
         const IString path = dialog.pathEntry_.text();
-        KeyRecord* record = dialog.mainWindow_->keyTree.findRecordByPath(path);
-        if (!record) {
+        IString fullPath, subKeyPath;
+        KeyHandle rootKey;
+        if (!dialog.owner_.findBranch(path, fullPath, rootKey, subKeyPath)) {
             const IResourceLibrary strings;
             IString text = "\"" + path + "\" " + strings.loadString(StringId::invalidBranchText);
             if (text.length() > messageLimit)
@@ -122,12 +121,9 @@ int startPrint(PrintOptionsDialog& dialog)
             box.show(text, IMessageBox::errorIcon | IMessageBox::okButton);
             return 0;
         }
-        IString fullPath, subKeyPath;
-        record->fullPath(fullPath);
-        record->subKeyPath(subKeyPath);
-        job = new PrintJob(dialog.mainWindow_, printer->printerInfo, fullPath, record->rootKey(), subKeyPath);
+        job = new PrintJob(&dialog.owner_.ownerWindow(), printer->printerInfo, fullPath, rootKey, subKeyPath);
     } else {
-        job = new PrintJob(dialog.mainWindow_, printer->printerInfo);
+        job = new PrintJob(&dialog.owner_.ownerWindow(), printer->printerInfo);
     }
     IThread thread(IReference<IThreadFn>(job), false);
     return 1;

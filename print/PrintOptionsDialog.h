@@ -1,7 +1,7 @@
 #pragma once
 // The Print Options dialog: the printer list, the queue's job properties, and
 // what to print (all standard branches, or one branch by its display path, offered
-// from the key tree's selection). Built on the stack by the Print command, it
+// from the owner's key tree selection). Built on the stack by the Print command, it
 // shows itself modally and returns when it is dismissed; Ok starts a print job on
 // a thread of its own, which the dialog does not wait for. First thread only.
 
@@ -15,12 +15,12 @@
 #include "print/PrintOptionsCommandHandler.h"
 #include "print/PrinterContainer.h"
 
-class MainWindow;
+class JobOwner;
 class PrinterRecord;
 
 class PrintOptionsDialog : public IFrameWindow {
 public:
-    PrintOptionsDialog(unsigned long frameId, MainWindow* owner);
+    PrintOptionsDialog(unsigned long frameId, JobOwner& owner);
     ~PrintOptionsDialog() override;
 
     // The printer record that holds the list's cursor; null when none does.
@@ -29,7 +29,7 @@ public:
 private:
     friend int startPrint(PrintOptionsDialog& dialog);
 
-    MainWindow* mainWindow_;
+    JobOwner& owner_;
     PrintOptionsCommandHandler commandHandler_;
     IMultiCellCanvas canvas_;
     IGroupBox printerGroup_;

@@ -24,7 +24,7 @@ bool MainCommandHandler::command(ICommandEvent& event)
     case CommandId::refresh: mainWindow_->refreshTree(); break;
     case CommandId::generalHelp: mainWindow_->helpWindow.show(HelpId::generalHelpPanel); break;
     case CommandId::print: {
-        PrintOptionsDialog dialog(WindowId::printOptions, mainWindow_);
+        PrintOptionsDialog dialog(WindowId::printOptions, *mainWindow_);
         break;
     }
     case CommandId::find: mainWindow_->find(true); break;

@@ -49,7 +49,7 @@ MainWindow::MainWindow(unsigned long frameId)
 
 MainWindow::~MainWindow()
 {
-    runningJobs.waitForAll();
+    runningJobs_.waitForAll();
     // A frame that is still shown was never closed, so its settings are not saved yet.
     if (isVisible())
         saveSettings();

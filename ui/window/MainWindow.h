@@ -15,6 +15,8 @@
 // frame, by Exit or otherwise, saves the settings. Everything here runs on the
 // first thread; background jobs reach it only through posted NotifyEvents.
 
+#include "dialogs/JobOwner.h"
+#include "dialogs/RunningJobs.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/core/IString.h"
 #include "platform/corvane/windows/IAccelerator.h"
@@ -29,7 +31,6 @@
 #include "ui/window/MainFrameHandler.h"
 #include "ui/window/MainHelpHandler.h"
 #include "ui/window/NotifyHandler.h"
-#include "ui/window/RunningJobs.h"
 #include "ui/window/SearchSlice.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ class KeyRecord;
 class SearchProgressWindow;
 class ValueRecord;
 
-class MainWindow : public IFrameWindow, public RegistryStore {
+class MainWindow : public IFrameWindow, public RegistryStore, public JobOwner {
 public:
     // frameId gives the title and the icon (1000).
     explicit MainWindow(unsigned long frameId);
@@ -99,6 +100,13 @@ public:
     bool searchKeyValues(KeyRecord* key);
     bool matchValueData(ValueRecord* record);
 
+    // What the export, import and print dialogs and jobs use: the key tree's
+    // selection and records, this window, and the jobs it waits for.
+    IString selectedBranchPath() override;
+    bool findBranch(const IString& displayPath, IString& fullPath, KeyHandle& rootKey, IString& subKeyPath) override;
+    IWindow& ownerWindow() override;
+    RunningJobs& runningJobs() override;
+
 private:
     // The application of the settings, created when absent if create is set.
     bool openSettings(KeyHandle& application, bool create);
@@ -143,10 +151,10 @@ public:
     SearchSlice findSlice;
     // Set while a rebuild deletes the old records: the tree ignores selections then.
     std::uint32_t treeRebuilding = 0;
-    // The export and import jobs that post to this window.
-    RunningJobs runningJobs;
 
 private:
+    // The export and import jobs that post to this window.
+    RunningJobs runningJobs_;
     std::uint32_t verticalSplit_ = 0;
     std::uint32_t statusLineOn_ = 0;
 };

@@ -18,7 +18,7 @@ void MainWindow::showExportDialog()
 {
     RememberedDirectory directory(*this, resourceLibrary, StringId::exportDirectoryName, StringId::registrationPattern,
                                   true);
-    ExportFileDialogHandler handler(this, &resourceLibrary);
+    ExportFileDialogHandler handler(*this, &resourceLibrary);
     IFileDialog::Settings settings;
     settings.setOKButtonText(resourceLibrary.loadString(StringId::exportButtonText))
         .setFileName(directory.proposal())
@@ -44,7 +44,7 @@ void MainWindow::showImportDialog()
     IFileDialog dialog(nullptr, this, &handler, settings, IFileDialog::defaultStyle() | IFileDialog::helpButton);
     if (!dialog.pressedOK())
         return;
-    IThread(IReference<IThreadFn>(new ImportJob(this, dialog.fileName())), false);
+    IThread(IReference<IThreadFn>(new ImportJob(*this, dialog.fileName())), false);
     directory.remember(dialog.fileName());
 }
 

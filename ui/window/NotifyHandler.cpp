@@ -1,10 +1,10 @@
 #include "ui/window/NotifyHandler.h"
 
+#include "dialogs/MessageText.h"
 #include "platform/corvane/windows/IMessageBox.h"
 #include "resources/ResourceIds.h"
 #include "ui/tree/KeyRecord.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/MessageText.h"
 
 #include <memory>
 #include <sstream>

@@ -1,11 +1,11 @@
 #include "ui/window/OpenProfileDialogHandler.h"
 
+#include "dialogs/MessageText.h"
 #include "platform/corvane/core/IResourceLibrary.h"
 #include "platform/corvane/windows/IFileDialog.h"
 #include "platform/corvane/windows/IMessageBox.h"
 #include "platform/profile/Profile.h"
 #include "resources/ResourceIds.h"
-#include "ui/window/MessageText.h"
 
 bool OpenProfileDialogHandler::checkChosenFile(const IString& file, IFileDialog& dialog)
 {

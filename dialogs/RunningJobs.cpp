@@ -1,4 +1,4 @@
-#include "ui/window/RunningJobs.h"
+#include "dialogs/RunningJobs.h"
 
 void RunningJobs::add()
 {

@@ -1,4 +1,4 @@
-#include "ui/window/MessageText.h"
+#include "dialogs/MessageText.h"
 
 namespace {
 
