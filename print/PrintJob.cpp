@@ -1,5 +1,7 @@
 #include "print/PrintJob.h"
 
+#include "dialogs/JobOwner.h"
+#include "dialogs/RunningJobs.h"
 #include "platform/spooler/Spooler.h"
 #include "store/NotifyEvent.h"
 #include "store/RegistryStore.h"
@@ -15,23 +17,29 @@ constexpr long openFieldCount = 7;
 
 } // namespace
 
-PrintJob::PrintJob(IWindow* notifyWindow, const PrinterInfo& printer)
-    : notifyWindow_(notifyWindow), printer_(printer), allStandardBranches_(1)
+PrintJob::PrintJob(JobOwner& owner, const PrinterInfo& printer)
+    : notifyWindow_(owner.ownerWindow()), runningJobs_(owner.runningJobs()), printer_(printer), allStandardBranches_(1)
 {
+    runningJobs_.add();
 }
 
-PrintJob::PrintJob(IWindow* notifyWindow, const PrinterInfo& printer, const IString& branchPath,
-                   const KeyHandle& rootKey, const IString& branchSubKey)
-    : notifyWindow_(notifyWindow),
+PrintJob::PrintJob(JobOwner& owner, const PrinterInfo& printer, const IString& branchPath, const KeyHandle& rootKey,
+                   const IString& branchSubKey)
+    : notifyWindow_(owner.ownerWindow()),
+      runningJobs_(owner.runningJobs()),
       printer_(printer),
       branchPath_(branchPath),
       rootKey_(rootKey),
       branchSubKey_(branchSubKey),
       allStandardBranches_(0)
 {
+    runningJobs_.add();
 }
 
-PrintJob::~PrintJob() = default;
+PrintJob::~PrintJob()
+{
+    runningJobs_.remove();
+}
 
 void PrintJob::run()
 {
@@ -42,7 +50,7 @@ void PrintJob::run()
         store.exportFile(text, branchPath_, &rootKey_, branchSubKey_, static_cast<int>(allStandardBranches_), 1) &&
         spool(IString(text.str()));
     const NotifyEvent event(printed ? NotifyPrintDone : NotifyPrintFailed, jobFlag, branchPath_, 0);
-    event.postTo(*notifyWindow_);
+    event.postTo(notifyWindow_);
 }
 
 bool PrintJob::spool(const IString& text)

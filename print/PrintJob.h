@@ -7,8 +7,9 @@
 // document (start, write or close) failed; a half-sent job is cancelled then.
 //
 // Built on the first thread with copies of all it needs; run on a thread of its
-// own with a store of its own; it touches no window, only posts to one that must
-// outlive it (the main window).
+// own with a store of its own; it touches no window, only posts to its owner's,
+// which waits for it: the job counts itself in the owner's running jobs while it
+// lives.
 
 #include "platform/corvane/core/IString.h"
 #include "platform/corvane/core/IThreadFn.h"
@@ -18,14 +19,17 @@
 #include <cstdint>
 
 class IWindow;
+class JobOwner;
+class RunningJobs;
 
 class PrintJob : public IThreadFn {
 public:
     // The standard branches.
-    PrintJob(IWindow* notifyWindow, const PrinterInfo& printer);
+    PrintJob(JobOwner& owner, const PrinterInfo& printer);
     // One branch: its key path, its root and the path below the root.
-    PrintJob(IWindow* notifyWindow, const PrinterInfo& printer, const IString& branchPath, const KeyHandle& rootKey,
+    PrintJob(JobOwner& owner, const PrinterInfo& printer, const IString& branchPath, const KeyHandle& rootKey,
              const IString& branchSubKey);
+    // Counted out of the owner's running jobs: the window may go after this.
     ~PrintJob() override;
 
     void run() override;
@@ -34,7 +38,8 @@ private:
     // True when the whole text went to the spooler and the document was taken.
     bool spool(const IString& text);
 
-    IWindow* notifyWindow_;
+    IWindow& notifyWindow_;
+    RunningJobs& runningJobs_;
     PrinterInfo printer_;
     IString branchPath_;
     KeyHandle rootKey_;

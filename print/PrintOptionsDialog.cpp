@@ -121,9 +121,9 @@ int startPrint(PrintOptionsDialog& dialog)
             box.show(text, IMessageBox::errorIcon | IMessageBox::okButton);
             return 0;
         }
-        job = new PrintJob(&dialog.owner_.ownerWindow(), printer->printerInfo, fullPath, rootKey, subKeyPath);
+        job = new PrintJob(dialog.owner_, printer->printerInfo, fullPath, rootKey, subKeyPath);
     } else {
-        job = new PrintJob(&dialog.owner_.ownerWindow(), printer->printerInfo);
+        job = new PrintJob(dialog.owner_, printer->printerInfo);
     }
     IThread thread(IReference<IThreadFn>(job), false);
     return 1;

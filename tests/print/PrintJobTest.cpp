@@ -23,7 +23,7 @@ void start(PrintJob* job)
 
 PrintJob* branchJob(MainWindow& window, const PrinterInfo& printer, const std::string& subKey)
 {
-    return new PrintJob(&window, printer, IString("HKEY_USERS\\" + subKey), keyHandleForRoot(RootUsers),
+    return new PrintJob(window, printer, IString("HKEY_USERS\\" + subKey), keyHandleForRoot(RootUsers),
                         IString(subKey));
 }
 
@@ -55,6 +55,19 @@ TEST_F(PrintJobTest, BranchReachesThePrinterInPrintFormWithItsFinalNul)
     EXPECT_EQ(jobTitles("Office"), std::vector<std::string>{"HKEY_USERS\\Print\\Branch"});
 }
 
+TEST_F(PrintJobTest, ClosingTheWindowWaitsForARunningPrintJob)
+{
+    writeKey("HKEY_USERS\\Print\\Late", {{"Colour", "red"}});
+    const std::unique_ptr<PrinterInfo> office = printerInfo("Office");
+    ASSERT_TRUE(office);
+    {
+        MainWindow window(1000);
+        start(branchJob(window, *office, "Print\\Late"));
+    }
+    // The job was on the queue before the window it reports to was gone.
+    EXPECT_EQ(jobTitles("Office"), std::vector<std::string>{"HKEY_USERS\\Print\\Late"});
+}
+
 TEST_F(PrintJobTest, EmptyBranchPrintsHeaderKeyLineAndNul)
 {
     writeKey("HKEY_USERS\\Bare");
@@ -79,7 +92,7 @@ TEST_F(PrintJobTest, StandardBranchesPrintAsTheExportsPrintFormNamedAfterTheLast
     ASSERT_NE(expected.find("[HKEY_USERS\\ann\\Desk]\r\nWall=green\r\n"), std::string::npos);
     MainWindow window(1000);
     ModalAnswerer answerer("OK");
-    start(new PrintJob(&window, *office));
+    start(new PrintJob(window, *office));
     awaitBoxes(answerer, 1);
 
     EXPECT_EQ(answerer.texts().at(0), "HKEY_USERS has been spooled successfully.");
