@@ -6,6 +6,7 @@
 #include "platform/corvane/windows/ShellPosition.h"
 #include "platform/corvane/windows/WinPointer.h"
 #include "resources/ResourceIds.h"
+#include "store/NotifyEvent.h"
 #include "ui/window/SearchProgressWindow.h"
 
 namespace {
@@ -50,6 +51,11 @@ MainWindow::MainWindow(unsigned long frameId)
 MainWindow::~MainWindow()
 {
     runningJobs_.waitForAll();
+    // Notifications that came too late to be shown still own their payloads.
+    discardPostedEvents([](const IEvent& event) {
+        if (event.eventId() > NotifyEventBase && event.eventId() <= NotifyEventBase + NotifyProfileImported)
+            delete NotifyEvent(event).payload();
+    });
     // A frame that is still shown was never closed, so its settings are not saved yet.
     if (isVisible())
         saveSettings();

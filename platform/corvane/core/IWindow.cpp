@@ -28,6 +28,36 @@ bool IWindow::postEvent(const IEvent& event) const
     return true;
 }
 
+namespace {
+// Hands the posted events that reach its object to a release function instead.
+class PostedEventSink : public QObject {
+public:
+    explicit PostedEventSink(const std::function<void(const IEvent&)>& release) : release_(release) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != PostedEvent::type())
+            return false;
+        release_(static_cast<PostedEvent*>(event)->event());
+        return true;
+    }
+
+private:
+    const std::function<void(const IEvent&)>& release_;
+};
+} // namespace
+
+void IWindow::discardPostedEvents(const std::function<void(const IEvent&)>& release) const
+{
+    QObject* receiver = receiver_.data();
+    if (!receiver)
+        return;
+    PostedEventSink sink(release);
+    receiver->installEventFilter(&sink);
+    QCoreApplication::sendPostedEvents(receiver, PostedEvent::type());
+    receiver->removeEventFilter(&sink);
+}
+
 ISize IWindow::calcMinimumSize() const
 {
     return ISize();

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class IFont;
 class ISize;
 class QObject;
@@ -28,6 +30,10 @@ public:
     // thread. Events posted from one thread arrive in the order they were posted.
     // False when the window is gone or has no object to receive it.
     virtual bool postEvent(const IEvent& event) const;
+    // Takes the events posted to the window and not handled yet out of its queue,
+    // giving each to release instead of the handlers, so that what an event carries
+    // on the heap can be freed when the window goes first. First thread.
+    void discardPostedEvents(const std::function<void(const IEvent&)>& release) const;
 
     // The window id given at construction.
     unsigned long id() const { return id_; }
