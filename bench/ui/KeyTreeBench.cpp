@@ -9,6 +9,7 @@
 // The registry is generated once (in a child process, so that its cost stays out
 // of the figures) and kept at REGISTRY_FILE, by default in the temporary folder.
 
+#include "bench/support/KeptRegistry.h"
 #include "platform/corvane/windows/IApplication.h"
 #include "platform/keldra/Keldra.h"
 #include "ui/tree/KeyRecord.h"
@@ -18,13 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QObject>
 #include <QWidget>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -141,30 +137,8 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QString registry =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath("tovrin-key-tree-bench/registry.db");
-    QDir().mkpath(QFileInfo(registry).path());
-    const QString scratch = QFileInfo(registry).path();
-    setenv("KELDRA_REGISTRY", registry.toLocal8Bit().constData(), 1);
-    setenv("NORIX_USER_PROFILE", (scratch + "/user.ini").toLocal8Bit().constData(), 1);
-    setenv("NORIX_SYSTEM_PROFILE", (scratch + "/system.ini").toLocal8Bit().constData(), 1);
-    setenv("NORIX_HELP", HELP_FILE_DIR, 1);
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-
-    const QString ready = registry + ".complete";
-    if (!QFileInfo::exists(ready)) {
-        QFile::remove(registry);
-        const pid_t child = fork();
-        // A normal exit: the registry service commits each thread's writes at its end.
-        if (child == 0)
-            std::exit(generate());
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "could not generate the registry at %s\n", registry.toLocal8Bit().constData());
-            return 1;
-        }
-        QFile(ready).open(QIODevice::WriteOnly);
-    }
+    if (!prepareKeptRegistry(registry, generate))
+        return 1;
 
     const auto programStart = Clock::now();
     IApplication::current().setArgs(argc, argv).startWindowSystem();
