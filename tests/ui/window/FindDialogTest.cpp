@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -30,19 +29,6 @@ std::vector<SampleValue> twoHitKey()
         {"Software\\Tovrin", "Path", ValueTypeString, stringData("C:\\Apps\\Tovrin")},
         {"Software\\Tovrin", "Second", ValueTypeString, stringData("more apps")},
     };
-}
-
-// Enough keys that a search runs for many slices, and a needle in the last.
-std::vector<SampleValue> haystack()
-{
-    std::vector<SampleValue> values;
-    char path[32];
-    for (int i = 0; i < 3000; ++i) {
-        std::snprintf(path, sizeof path, "Many\\Key %04d", i);
-        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
-    }
-    values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
-    return values;
 }
 
 QPushButton* buttonOf(QWidget* window, const QString& text)

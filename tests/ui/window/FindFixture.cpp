@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -130,4 +131,16 @@ std::vector<std::string> FindFixture::listedNames() const
     for (ICnrObj* row = cursor.first(); row; row = cursor.next())
         names.push_back(row->iconText().text());
     return names;
+}
+
+std::vector<SampleValue> haystack()
+{
+    std::vector<SampleValue> values;
+    char path[32];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(path, sizeof path, "Many\\Key %04d", i);
+        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
+    }
+    values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
+    return values;
 }

@@ -51,3 +51,7 @@ protected:
 // A string value's data with its terminating zero; a DWORD's four bytes.
 std::string stringData(const std::string& text);
 std::string dwordData(std::uint32_t value);
+
+// Enough keys that a search runs for many slices (3,000 with a value each below
+// "Many"), and a needle in the last: "Many\\Key 9999", value "Needle" = "needle".
+std::vector<SampleValue> haystack();

@@ -102,19 +102,6 @@ TEST_F(FindResumeTest, exhaustedSearchSaysSoAndStartsAfreshFromTheCurrentKey)
     EXPECT_EQ(selectedKeyPath() + "|" + selectedValueName(), tovrin + "|Path");
 }
 
-// Three thousand keys with a value each, and a needle in the last key.
-std::vector<SampleValue> haystack()
-{
-    std::vector<SampleValue> values;
-    char path[32];
-    for (int i = 0; i < 3000; ++i) {
-        std::snprintf(path, sizeof path, "Many\\Key %04d", i);
-        values.push_back({path, "Data", ValueTypeString, stringData("nothing to see")});
-    }
-    values.push_back({"Many\\Key 9999", "Needle", ValueTypeString, stringData("needle")});
-    return values;
-}
-
 TEST_F(FindResumeTest, longSearchRunsInSlicesBetweenTheWindowsEvents)
 {
     openWindowOver(haystack());
